@@ -1,0 +1,48 @@
+# Shared build settings and small helpers for the module folders.
+
+# Money, prices and experience are 32-bit floats whose results must match on every target:
+# never fuse multiply-adds and never use fast-math.
+set(GAME_COMMON_FLAGS -Wall -Wextra -ffp-contract=off -fno-fast-math)
+if(GAME_SANITIZE)
+  list(APPEND GAME_COMMON_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# game_module(<target> [DEPS ...]): a static library from every .cpp in the current folder.
+function(game_module target)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${target} STATIC ${_src})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE ${GAME_COMMON_FLAGS})
+  target_link_libraries(${target} PUBLIC ${M_DEPS})
+  set_property(GLOBAL APPEND PROPERTY GAME_PLATFORM_MODULES ${target})
+endfunction()
+
+# game_test(<target> LIBS ...): one GoogleTest binary from every .cpp in the current folder.
+function(game_test target)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${target} ${_src})
+  target_compile_options(${target} PRIVATE ${GAME_COMMON_FLAGS})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  # Whole archives, so component types that only scene data names still register themselves.
+  foreach(_lib ${T_LIBS})
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${_lib}>")
+  endforeach()
+  target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${target} PRIVATE GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# Adds every sub-folder that has its own CMakeLists.txt, so module folders can be added
+# without editing the parent.
+function(game_add_subfolders)
+  file(GLOB _children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _children)
+  foreach(_c ${_children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${_c} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_c}/CMakeLists.txt)
+      add_subdirectory(${_c})
+    endif()
+  endforeach()
+endfunction()

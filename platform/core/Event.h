@@ -1,0 +1,68 @@
+#pragma once
+// A multicast event. Subscribers are called in the order they subscribed, over a snapshot taken when
+// the event is raised: one added during a raise waits for the next raise, one removed during a raise
+// is not called any more. A subscriber whose owner is gone is skipped (and dropped).
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Run.h"
+
+namespace plat {
+
+template <class... Args>
+class Event {
+ public:
+  using Token = std::uint64_t;
+  Event() {
+    Run::on_reset([this] { clear(); });
+  }
+  Event(const Event&) = delete;
+  Event& operator=(const Event&) = delete;
+
+  // `owner` (optional): the subscription ends by itself when the owner is freed.
+  Token add(std::function<void(Args...)> fn, RefBase owner = {}) {
+    auto s = std::make_shared<Sub>();
+    s->token = next_++;
+    s->fn = std::move(fn);
+    s->owner = owner;
+    s->owned = owner.was_set();
+    subs_.push_back(s);
+    return s->token;
+  }
+  void remove(Token t) {
+    for (auto& s : subs_)
+      if (s->token == t) s->removed = true;
+    std::erase_if(subs_, [](const std::shared_ptr<Sub>& s) { return s->removed; });
+  }
+  void raise(Args... args) {
+    const auto snapshot = subs_;
+    for (auto& s : snapshot) {
+      if (s->removed) continue;
+      if (s->owned && !s->owner.alive()) {
+        s->removed = true;
+        continue;
+      }
+      s->fn(args...);
+    }
+    std::erase_if(subs_, [](const std::shared_ptr<Sub>& s) { return s->removed; });
+  }
+  std::size_t size() const { return subs_.size(); }
+  void clear() { subs_.clear(); }
+
+ private:
+  struct Sub {
+    Token token = 0;
+    std::function<void(Args...)> fn;
+    RefBase owner;
+    bool owned = false;
+    bool removed = false;
+  };
+  std::vector<std::shared_ptr<Sub>> subs_;
+  Token next_ = 1;
+};
+
+}  // namespace plat

@@ -1,0 +1,139 @@
+#include "platform/core/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/TypeInfo.h"
+#include "platform/core/World.h"
+
+namespace plat {
+
+GameObject::GameObject(World& world, std::string name)
+    : world_(&world), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::set_layer(int layer) {
+  if (layer < 0 || layer > 31) {
+    Log::error("layer " + std::to_string(layer) + " is out of range 0..31 on '" + path() + "'");
+    return;
+  }
+  layer_ = layer;
+  transform_.mark_dirty();  // physics re-reads the layer with the pose
+}
+
+bool GameObject::active_in_hierarchy() const {
+  if (is_template_) return false;
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (!o->active_self_) return false;
+  return true;
+}
+
+void GameObject::set_active(bool on) {
+  if (active_self_ == on) return;
+  const bool was = active_in_hierarchy();
+  active_self_ = on;
+  if (is_template_ || world_->building_scene()) return;
+  const bool now = active_in_hierarchy();
+  if (!was && now) world_->on_became_active(*this);
+  if (was && !now) world_->on_became_inactive(*this);
+}
+
+int GameObject::sibling_index() const {
+  const auto& list = parent_ ? parent_->children_ : world_->roots();
+  auto it = std::find(list.begin(), list.end(), this);
+  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+void GameObject::set_parent(GameObject* p, bool keep_world_pose) {
+  if (p == parent_) return;
+  for (GameObject* a = p; a; a = a->parent_) {
+    if (a == this) {
+      Log::error("cannot make '" + name_ + "' a child of its own descendant");
+      return;
+    }
+  }
+  if (p && p->is_template_ != is_template_) {
+    Log::error("cannot mix template and scene objects in one tree ('" + name_ + "')");
+    return;
+  }
+  const Vec3 wp = transform_.position();
+  const Quat wr = transform_.rotation();
+  const Vec3 ws = transform_.lossy_scale();
+  const bool was = active_in_hierarchy();
+  GameObject* old = parent_;
+  world_->reroot(*this, old, p);
+  if (keep_world_pose) {
+    transform_.set_position(wp);
+    transform_.set_rotation(wr);
+    const Vec3 ps = p ? p->transform().lossy_scale() : Vec3(1, 1, 1);
+    auto safe = [](float a, float b) { return b != 0.0f ? a / b : a; };
+    transform_.set_local_scale(Vec3(safe(ws.x, ps.x), safe(ws.y, ps.y), safe(ws.z, ps.z)));
+  } else {
+    transform_.mark_dirty();
+  }
+  if (is_template_ || world_->building_scene()) return;
+  const bool now = active_in_hierarchy();
+  if (!was && now) world_->on_became_active(*this);
+  if (was && !now) world_->on_became_inactive(*this);
+}
+
+void GameObject::detach_from_parent() {
+  if (parent_) {
+    auto& v = parent_->children_;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    parent_ = nullptr;
+  }
+}
+
+GameObject* GameObject::find(std::string_view path) const {
+  const GameObject* cur = this;
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    const GameObject* next = nullptr;
+    for (GameObject* c : cur->children_)
+      if (c->name_ == part) {
+        next = c;
+        break;
+      }
+    if (!next) return nullptr;
+    cur = next;
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return const_cast<GameObject*>(cur);
+}
+
+std::string GameObject::path() const {
+  std::string p = name_;
+  for (const GameObject* o = parent_; o; o = o->parent_) p = o->name_ + "/" + p;
+  return p;
+}
+
+Component* GameObject::add_component(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->owner_ = this;
+  raw->serial_ = world_->next_serial();
+  components_.push_back(std::move(c));
+  if (!is_template_ && !world_->building_scene()) world_->on_component_added(*raw);
+  return raw;
+}
+
+namespace detail {
+Object* first_component_where(Object* game_object, bool (*test)(Object*)) {
+  auto* go = dynamic_cast<GameObject*>(game_object);
+  if (!go) return nullptr;
+  for (auto& c : go->components())
+    if (test(c.get())) return c.get();
+  return nullptr;
+}
+bool is_game_object(Object* o) { return dynamic_cast<GameObject*>(o) != nullptr; }
+std::string describe(Object* o) {
+  if (auto* go = dynamic_cast<GameObject*>(o)) return "@" + go->path();
+  if (auto* c = dynamic_cast<Component*>(o)) return "@" + c->object().path() + ":" + std::string(c->type_name());
+  return "<asset>";
+}
+}  // namespace detail
+
+}  // namespace plat

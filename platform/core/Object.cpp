@@ -1,0 +1,58 @@
+#include "platform/core/Object.h"
+
+#include <vector>
+
+namespace plat {
+namespace {
+struct Slot {
+  Object* ptr = nullptr;
+  std::uint32_t gen = 1;
+};
+struct Table {
+  std::vector<Slot> slots{Slot{}};  // slot 0 is the empty reference
+  std::vector<std::uint32_t> free;
+  std::uint32_t live = 0;
+};
+Table& table() {
+  static Table t;
+  return t;
+}
+}  // namespace
+
+Object::Object() {
+  auto& t = table();
+  if (!t.free.empty()) {
+    slot_ = t.free.back();
+    t.free.pop_back();
+  } else {
+    slot_ = static_cast<std::uint32_t>(t.slots.size());
+    t.slots.push_back(Slot{});
+  }
+  t.slots[slot_].ptr = this;
+  gen_ = t.slots[slot_].gen;
+  ++t.live;
+}
+
+Object::Object(const Object&) : Object() {}
+
+Object::~Object() {
+  auto& t = table();
+  auto& s = t.slots[slot_];
+  s.ptr = nullptr;
+  ++s.gen;
+  if (s.gen == 0) s.gen = 1;  // never hand out generation 0, which empty refs use
+  t.free.push_back(slot_);
+  --t.live;
+}
+
+namespace handles {
+Object* resolve(std::uint32_t slot, std::uint32_t gen) {
+  auto& t = table();
+  if (slot == 0 || slot >= t.slots.size()) return nullptr;
+  const auto& s = t.slots[slot];
+  return s.gen == gen ? s.ptr : nullptr;
+}
+std::uint32_t live_count() { return table().live; }
+}  // namespace handles
+
+}  // namespace plat

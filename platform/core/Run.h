@@ -1,0 +1,45 @@
+#pragma once
+// Class-wide game state that outlives scene reloads (the day restart reloads the store scene but keeps
+// these). Tests call Run::reset() between cases to get a fresh run without restarting the process.
+#include <functional>
+#include <utility>
+
+namespace plat {
+
+class Run {
+ public:
+  // Registers a function that puts one piece of class-wide state back to its first value.
+  static void on_reset(std::function<void()> fn);
+  static void reset();
+};
+
+// Declare as `inline static plat::RunLocal<float> Balance{0.0f};`
+template <class T>
+class RunLocal {
+ public:
+  RunLocal() : RunLocal(T{}) {}
+  RunLocal(T init) : value_(init), init_(std::move(init)) {
+    Run::on_reset([this] { value_ = init_; });
+  }
+  RunLocal(const RunLocal&) = delete;
+  RunLocal& operator=(const RunLocal&) = delete;
+
+  T& operator*() { return value_; }
+  const T& operator*() const { return value_; }
+  T* operator->() { return &value_; }
+  const T* operator->() const { return &value_; }
+  operator T&() { return value_; }
+  operator const T&() const { return value_; }
+  RunLocal& operator=(const T& v) {
+    value_ = v;
+    return *this;
+  }
+  T& get() { return value_; }
+  const T& get() const { return value_; }
+
+ private:
+  T value_;
+  T init_;
+};
+
+}  // namespace plat

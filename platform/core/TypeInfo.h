@@ -1,0 +1,421 @@
+#pragma once
+// Hand-written reflection, one table next to each component or record type.
+//
+//   class Shelf : public plat::Component {
+//     PLAT_COMPONENT(Shelf)
+//     std::string UniqueID;
+//     std::vector<plat::Ref<Bar>> bars;
+//     void Refresh();
+//   };
+//   PLAT_REFLECT(Shelf) {          // in Shelf.cpp
+//     t.field("UniqueID", &Shelf::UniqueID);
+//     t.field("bars", &Shelf::bars);
+//     t.method("Refresh", &Shelf::Refresh);
+//   }
+//
+// One table serves the scene loader (fields by name), template copies (visiting every Ref so that
+// references into the copied tree are remapped), calls by name (send_message, delayed calls, button
+// bindings, animation events) and the debug dump.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace plat {
+
+using Json = nlohmann::json;
+class Component;
+
+// Turns a reference text from scene data ("@path", "@path:Type", "template:name", "asset:kind/name")
+// into an object; fills `error` and returns nullptr when it cannot.
+class RefResolver {
+ public:
+  virtual ~RefResolver() = default;
+  virtual Object* resolve(std::string_view text, std::string& error) = 0;
+};
+
+using RefVisitor = std::function<void(RefBase&)>;
+
+namespace detail {
+// Finds the first component on a scene object for which `test` holds (defined with GameObject).
+Object* first_component_where(Object* game_object, bool (*test)(Object*));
+bool is_game_object(Object* o);
+std::string describe(Object* o);
+}  // namespace detail
+
+// ---- value codecs -------------------------------------------------------------------------------
+template <class T, class = void>
+struct Codec;  // load(T&, const Json&, RefResolver&, std::string& err) -> bool; dump(const T&) -> Json;
+               // visit(T&, const RefVisitor&)
+
+template <class T>
+struct NoRefs {
+  static void visit(T&, const RefVisitor&) {}
+};
+
+template <>
+struct Codec<bool> : NoRefs<bool> {
+  static bool load(bool& v, const Json& j, RefResolver&, std::string& err);
+  static Json dump(const bool& v) { return v; }
+};
+template <>
+struct Codec<int> : NoRefs<int> {
+  static bool load(int& v, const Json& j, RefResolver&, std::string& err);
+  static Json dump(const int& v) { return v; }
+};
+template <>
+struct Codec<float> : NoRefs<float> {
+  static bool load(float& v, const Json& j, RefResolver&, std::string& err);
+  static Json dump(const float& v) { return v; }
+};
+template <>
+struct Codec<double> : NoRefs<double> {
+  static bool load(double& v, const Json& j, RefResolver&, std::string& err);
+  static Json dump(const double& v) { return v; }
+};
+template <>
+struct Codec<std::string> : NoRefs<std::string> {
+  static bool load(std::string& v, const Json& j, RefResolver&, std::string& err);
+  static Json dump(const std::string& v) { return v; }
+};
+template <>
+struct Codec<Vec2> : NoRefs<Vec2> {
+  static bool load(Vec2& v, const Json& j, RefResolver&, std::string& err);
+  static Json dump(const Vec2& v) { return Json::array({v.x, v.y}); }
+};
+template <>
+struct Codec<Vec3> : NoRefs<Vec3> {
+  static bool load(Vec3& v, const Json& j, RefResolver&, std::string& err);
+  static Json dump(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
+};
+// Rotations are written as Euler degrees [x, y, z] in scene data.
+template <>
+struct Codec<Quat> : NoRefs<Quat> {
+  static bool load(Quat& v, const Json& j, RefResolver&, std::string& err);
+  static Json dump(const Quat& v);
+};
+// Colours are [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
+template <>
+struct Codec<Color> : NoRefs<Color> {
+  static bool load(Color& v, const Json& j, RefResolver&, std::string& err);
+  static Json dump(const Color& v) { return Json::array({v.r, v.g, v.b, v.a}); }
+};
+
+template <class E>
+struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> : NoRefs<E> {
+  static bool load(E& v, const Json& j, RefResolver&, std::string& err) {
+    if (!j.is_number_integer()) {
+      err = "expected a whole number";
+      return false;
+    }
+    v = static_cast<E>(j.get<int>());
+    return true;
+  }
+  static Json dump(const E& v) { return static_cast<int>(v); }
+};
+
+template <class T>
+struct Codec<Ref<T>> {
+  static bool load(Ref<T>& v, const Json& j, RefResolver& r, std::string& err) {
+    if (j.is_null()) {
+      v = nullptr;
+      return true;
+    }
+    if (!j.is_string()) {
+      err = "expected a reference text such as \"@Path/To/Object\"";
+      return false;
+    }
+    Object* o = r.resolve(j.get<std::string>(), err);
+    if (!o) return false;
+    T* t = dynamic_cast<T*>(o);
+    if (!t && detail::is_game_object(o))
+      t = static_cast<T*>(detail::first_component_where(o, [](Object* c) { return dynamic_cast<T*>(c) != nullptr; }));
+    if (!t) {
+      err = "reference " + j.get<std::string>() + " does not name a " + std::string(type_label());
+      return false;
+    }
+    v = Ref<T>(t);
+    return true;
+  }
+  static Json dump(const Ref<T>& v) { return v ? Json(detail::describe(v.get())) : Json(nullptr); }
+  static void visit(Ref<T>& v, const RefVisitor& f) { f(v); }
+  static std::string_view type_label() {
+    if constexpr (requires { T::type_name; })
+      return T::type_name;
+    else
+      return "object of the right kind";
+  }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+  static bool load(std::vector<T>& v, const Json& j, RefResolver& r, std::string& err) {
+    if (!j.is_array()) {
+      err = "expected a list";
+      return false;
+    }
+    std::vector<T> out(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      if (!Codec<T>::load(out[i], j[i], r, err)) {
+        err = "[" + std::to_string(i) + "]: " + err;
+        return false;
+      }
+    }
+    v = std::move(out);
+    return true;
+  }
+  static Json dump(const std::vector<T>& v) {
+    Json a = Json::array();
+    for (const auto& e : v) a.push_back(Codec<T>::dump(e));
+    return a;
+  }
+  static void visit(std::vector<T>& v, const RefVisitor& f) {
+    for (auto& e : v) Codec<T>::visit(e, f);
+  }
+};
+
+// ---- field and type tables -------------------------------------------------------------------------
+struct FieldInfo {
+  std::string name;
+  std::function<bool(void* base, const Json&, RefResolver&, std::string& err)> load;
+  std::function<Json(const void* base)> dump;
+  std::function<void(void* base, const RefVisitor&)> visit;
+};
+
+struct StructInfo {
+  std::string name;
+  std::vector<FieldInfo> fields;
+  const FieldInfo* find_field(std::string_view n) const {
+    for (auto& f : fields)
+      if (f.name == n) return &f;
+    return nullptr;
+  }
+  // Loads a JSON object's members into `base`; unknown members are errors.
+  bool load(void* base, const Json& j, RefResolver& r, std::string& err) const;
+  Json dump(const void* base) const;
+  void visit(void* base, const RefVisitor& f) const {
+    for (auto& fi : fields) fi.visit(base, f);
+  }
+
+  template <class T>
+  static const StructInfo& of();
+};
+
+template <class D>
+class StructBuilder {
+ public:
+  explicit StructBuilder(StructInfo& info) : info_(info) {}
+  template <class F, class C>
+  StructBuilder& field(std::string name, F C::*member) {
+    static_assert(std::is_base_of_v<C, D>, "field must belong to the type or a base");
+    FieldInfo fi;
+    fi.name = std::move(name);
+    fi.load = [member](void* base, const Json& j, RefResolver& r, std::string& err) {
+      return Codec<F>::load(static_cast<D*>(base)->*member, j, r, err);
+    };
+    fi.dump = [member](const void* base) { return Codec<F>::dump(static_cast<const D*>(base)->*member); };
+    fi.visit = [member](void* base, const RefVisitor& f) { Codec<F>::visit(static_cast<D*>(base)->*member, f); };
+    info_.fields.push_back(std::move(fi));
+    return *this;
+  }
+
+ protected:
+  StructInfo& info_;
+};
+
+template <class T>
+const StructInfo& StructInfo::of() {
+  static const StructInfo info = [] {
+    StructInfo i;
+    i.name = std::string(T::type_name);
+    StructBuilder<T> b(i);
+    T::reflect(b);
+    return i;
+  }();
+  return info;
+}
+
+// Plain records with their own table (PLAT_STRUCT) load from JSON objects.
+template <class T>
+struct Codec<T, std::void_t<decltype(T::reflect(std::declval<StructBuilder<T>&>()))>> {
+  static bool load(T& v, const Json& j, RefResolver& r, std::string& err) {
+    return StructInfo::of<T>().load(&v, j, r, err);
+  }
+  static Json dump(const T& v) { return StructInfo::of<T>().dump(&v); }
+  static void visit(T& v, const RefVisitor& f) { StructInfo::of<T>().visit(&v, f); }
+};
+
+// Shared records (aliased on purpose by the game) load as a new record; null means none.
+template <class T>
+struct Codec<std::shared_ptr<T>> {
+  static bool load(std::shared_ptr<T>& v, const Json& j, RefResolver& r, std::string& err) {
+    if (j.is_null()) {
+      v.reset();
+      return true;
+    }
+    auto p = std::make_shared<T>();
+    if (!Codec<T>::load(*p, j, r, err)) return false;
+    v = std::move(p);
+    return true;
+  }
+  static Json dump(const std::shared_ptr<T>& v) { return v ? Codec<T>::dump(*v) : Json(nullptr); }
+  static void visit(std::shared_ptr<T>& v, const RefVisitor& f) {
+    if (v) Codec<T>::visit(*v, f);
+  }
+};
+
+// ---- methods callable by name ----------------------------------------------------------------------
+enum class ArgKind { None, Int, Float, String, Bool };
+using MethodArg = std::variant<std::monostate, int, float, std::string, bool>;
+
+struct MethodInfo {
+  std::string name;
+  ArgKind kind = ArgKind::None;
+  std::function<void(Component&, const MethodArg&)> call;
+};
+
+struct TypeInfo : StructInfo {
+  std::vector<MethodInfo> methods;
+  int execution_order = 0;  // lower runs its per-frame update earlier
+  std::function<std::unique_ptr<Component>()> create;
+  void* (*to_base)(Component*) = nullptr;
+  const void* (*to_cbase)(const Component*) = nullptr;
+
+  const MethodInfo* find_method(std::string_view n) const {
+    for (auto& m : methods)
+      if (m.name == n) return &m;
+    return nullptr;
+  }
+  bool load_field(Component& c, const FieldInfo& f, const Json& j, RefResolver& r, std::string& err) const {
+    return f.load(to_base(&c), j, r, err);
+  }
+  void visit_refs(Component& c, const RefVisitor& f) const { visit(to_base(&c), f); }
+  Json dump(const Component& c) const { return StructInfo::dump(to_cbase(&c)); }
+
+  template <class D>
+  static const TypeInfo& of();
+};
+
+template <class D>
+class TypeBuilder : public StructBuilder<D> {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : StructBuilder<D>(info), tinfo_(info) {}
+
+  template <class F, class C>
+  TypeBuilder& field(std::string name, F C::*member) {
+    StructBuilder<D>::field(std::move(name), member);
+    return *this;
+  }
+  TypeBuilder& order(int execution_order) {
+    tinfo_.execution_order = execution_order;
+    return *this;
+  }
+  template <class C>
+  TypeBuilder& method(std::string name, void (C::*m)()) {
+    return add(std::move(name), ArgKind::None, [m](Component& c, const MethodArg&) { (self(c).*m)(); });
+  }
+  template <class C>
+  TypeBuilder& method(std::string name, void (C::*m)(int)) {
+    return add(std::move(name), ArgKind::Int, [m](Component& c, const MethodArg& a) { (self(c).*m)(as_int(a)); });
+  }
+  template <class C>
+  TypeBuilder& method(std::string name, void (C::*m)(float)) {
+    return add(std::move(name), ArgKind::Float,
+               [m](Component& c, const MethodArg& a) { (self(c).*m)(as_float(a)); });
+  }
+  template <class C>
+  TypeBuilder& method(std::string name, void (C::*m)(bool)) {
+    return add(std::move(name), ArgKind::Bool, [m](Component& c, const MethodArg& a) {
+      (self(c).*m)(std::holds_alternative<bool>(a) ? std::get<bool>(a) : false);
+    });
+  }
+  template <class C>
+  TypeBuilder& method(std::string name, void (C::*m)(std::string)) {
+    return add(std::move(name), ArgKind::String,
+               [m](Component& c, const MethodArg& a) { (self(c).*m)(as_string(a)); });
+  }
+  template <class C>
+  TypeBuilder& method(std::string name, void (C::*m)(const std::string&)) {
+    return add(std::move(name), ArgKind::String,
+               [m](Component& c, const MethodArg& a) { (self(c).*m)(as_string(a)); });
+  }
+
+ private:
+  static D& self(Component& c) { return static_cast<D&>(c); }
+  static int as_int(const MethodArg& a) {
+    if (auto p = std::get_if<int>(&a)) return *p;
+    if (auto p = std::get_if<float>(&a)) return static_cast<int>(*p);
+    return 0;
+  }
+  static float as_float(const MethodArg& a) {
+    if (auto p = std::get_if<float>(&a)) return *p;
+    if (auto p = std::get_if<int>(&a)) return static_cast<float>(*p);
+    return 0.0f;
+  }
+  static std::string as_string(const MethodArg& a) {
+    if (auto p = std::get_if<std::string>(&a)) return *p;
+    return {};
+  }
+  TypeBuilder& add(std::string name, ArgKind k, std::function<void(Component&, const MethodArg&)> f) {
+    tinfo_.methods.push_back(MethodInfo{std::move(name), k, std::move(f)});
+    return *this;
+  }
+  TypeInfo& tinfo_;
+};
+
+template <class D>
+const TypeInfo& TypeInfo::of() {
+  static const TypeInfo info = [] {
+    TypeInfo i;
+    i.name = std::string(D::type_name);
+    i.create = [] { return std::unique_ptr<Component>(new D()); };
+    i.to_base = [](Component* c) -> void* { return static_cast<D*>(c); };
+    i.to_cbase = [](const Component* c) -> const void* { return static_cast<const D*>(c); };
+    TypeBuilder<D> b(i);
+    D::reflect(b);
+    return i;
+  }();
+  return info;
+}
+
+// Every component type by name, for scene data.
+class TypeRegistry {
+ public:
+  static bool add(const TypeInfo& info);
+  static const TypeInfo* find(std::string_view name);
+  static std::vector<const TypeInfo*> all();
+};
+
+}  // namespace plat
+
+// Inside a component class body. Leaves the class body in `public:`.
+#define PLAT_COMPONENT(Type)                                                                        \
+ public:                                                                                            \
+  static constexpr std::string_view type_name = #Type;                                              \
+  static void reflect(::plat::TypeBuilder<Type>& t);                                                \
+  const ::plat::TypeInfo& type() const override { return ::plat::TypeInfo::of<Type>(); }            \
+  std::unique_ptr<::plat::Component> clone() const override { return std::make_unique<Type>(*this); } \
+                                                                                                    \
+ public:
+
+// In the component's .cpp: registers the type and opens the body of its table.
+#define PLAT_REFLECT(Type)                                                                    \
+  [[maybe_unused]] static const bool plat_registered_##Type =                                 \
+      ::plat::TypeRegistry::add(::plat::TypeInfo::of<Type>());                                \
+  void Type::reflect([[maybe_unused]] ::plat::TypeBuilder<Type>& t)
+
+// Inside a plain record that scene data fills in.
+#define PLAT_STRUCT(Type)                                    \
+ public:                                                     \
+  static constexpr std::string_view type_name = #Type;       \
+  static void reflect(::plat::StructBuilder<Type>& t);
+
+#define PLAT_REFLECT_STRUCT(Type) void Type::reflect([[maybe_unused]] ::plat::StructBuilder<Type>& t)
