@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "platform/core/Log.h"
+#include "platform/core/Ref.h"
+
 namespace plat {
 namespace {
 struct Slot {
@@ -55,4 +58,12 @@ Object* resolve(std::uint32_t slot, std::uint32_t gen) {
 std::uint32_t live_count() { return table().live; }
 }  // namespace handles
 
+}  // namespace plat
+
+namespace plat {
+void throw_dead_reference(const std::type_info& type) {
+  std::string msg = std::string("call through a destroyed reference (") + type.name() + ")";
+  Log::error(msg);
+  throw DeadReference(msg);
+}
 }  // namespace plat

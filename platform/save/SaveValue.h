@@ -18,14 +18,22 @@ using SaveValue = std::variant<std::string, bool, int, float, Vec3, Quat, Color,
 enum class SaveType : int { String, Bool, Int, Float, Vec3, Quat, Color, StringList };
 inline constexpr std::size_t kSaveTypeCount = std::variant_size_v<SaveValue>;
 
-template <class T, class Variant>
-struct IsVariantAlternative;
+namespace detail {
 template <class T, class... Ts>
-struct IsVariantAlternative<T, std::variant<Ts...>> : std::bool_constant<(std::is_same_v<T, Ts> || ...)> {};
+constexpr std::size_t index_in(const std::variant<Ts...>*) {
+  constexpr bool same[] = {std::is_same_v<T, Ts>...};
+  for (std::size_t i = 0; i < sizeof...(Ts); ++i)
+    if (same[i]) return i;
+  return sizeof...(Ts);
+}
+}  // namespace detail
 
+// Index of T in SaveValue (kSaveTypeCount when T is not one of the eight).
+template <class T>
+inline constexpr std::size_t kSaveTypeIndex = detail::index_in<T>(static_cast<const SaveValue*>(nullptr));
 // True for exactly the eight types a save file holds.
 template <class T>
-inline constexpr bool kIsSaveType = IsVariantAlternative<T, SaveValue>::value;
+inline constexpr bool kIsSaveType = kSaveTypeIndex<T> < kSaveTypeCount;
 
 struct SaveEntry {
   std::string key;
