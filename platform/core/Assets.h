@@ -29,7 +29,8 @@ class Assets {
   void register_kind(std::string kind, Factory f);
   bool has_kind(std::string_view kind) const;
   // Adds (or replaces) a data asset built by the kind's factory.
-  Object* add(const std::string& kind, const std::string& name, const nlohmann::json& desc, std::string& error);
+  Object* add(const std::string& kind, const std::string& name, const nlohmann::json& desc,
+              std::string& error);
   // Adds an asset made in code.
   Object* add(const std::string& kind, const std::string& name, std::unique_ptr<Object> asset);
   Object* find(std::string_view kind, std::string_view name) const;

@@ -131,7 +131,8 @@ Object* first_component_where(Object* game_object, bool (*test)(Object*)) {
 bool is_game_object(Object* o) { return dynamic_cast<GameObject*>(o) != nullptr; }
 std::string describe(Object* o) {
   if (auto* go = dynamic_cast<GameObject*>(o)) return "@" + go->path();
-  if (auto* c = dynamic_cast<Component*>(o)) return "@" + c->object().path() + ":" + std::string(c->type_name());
+  if (auto* c = dynamic_cast<Component*>(o))
+    return "@" + c->object().path() + ":" + std::string(c->type_name());
   return "<asset>";
 }
 }  // namespace detail

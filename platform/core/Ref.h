@@ -24,8 +24,7 @@ struct DeadReference : std::runtime_error {
 class RefBase {
  public:
   RefBase() = default;
-  explicit RefBase(const Object* o)
-      : slot_(o ? o->handle_slot() : 0), gen_(o ? o->handle_generation() : 0) {}
+  explicit RefBase(const Object* o) : slot_(o ? o->handle_slot() : 0), gen_(o ? o->handle_generation() : 0) {}
   Object* raw() const { return handles::resolve(slot_, gen_); }
   void reset_raw(const Object* o) {
     slot_ = o ? o->handle_slot() : 0;

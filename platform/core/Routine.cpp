@@ -25,7 +25,8 @@ Routine::~Routine() {
 void Routine::promise_type::unhandled_exception() {
   std::string where = "a routine";
   if (state) {
-    if (Component* c = state->owner.get()) where = "a routine of " + std::string(c->type_name()) + " on '" + c->object().path() + "'";
+    if (Component* c = state->owner.get())
+      where = "a routine of " + std::string(c->type_name()) + " on '" + c->object().path() + "'";
   }
   try {
     throw;

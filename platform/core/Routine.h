@@ -55,8 +55,8 @@ class [[nodiscard]] Routine {
 struct RoutineState {
   Routine::Handle frame{};
   Ref<Component> owner;
-  bool running = false;    // on the resume stack right now
-  bool finished = false;   // ran to its end, or was stopped
+  bool running = false;   // on the resume stack right now
+  bool finished = false;  // ran to its end, or was stopped
   bool stop_requested = false;
   std::uint64_t id = 0;
 };

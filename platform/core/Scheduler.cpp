@@ -81,7 +81,8 @@ void Scheduler::wait_time(Routine::Handle h, float seconds) {
   w.kind = Kind::Time;
   w.routine = state_of(h);
   w.frame = clock_.frame();
-  w.deadline_ns = clock_.time_ns() + static_cast<std::int64_t>(std::llround(static_cast<double>(seconds) * 1e9));
+  w.deadline_ns =
+      clock_.time_ns() + static_cast<std::int64_t>(std::llround(static_cast<double>(seconds) * 1e9));
   push(std::move(w));
 }
 
@@ -107,7 +108,8 @@ void Scheduler::invoke_after(Component& owner, float seconds, std::function<void
   w.kind = Kind::Invoke;
   w.owner = Ref<Component>(&owner);
   w.frame = clock_.frame();
-  w.deadline_ns = clock_.time_ns() + static_cast<std::int64_t>(std::llround(static_cast<double>(seconds) * 1e9));
+  w.deadline_ns =
+      clock_.time_ns() + static_cast<std::int64_t>(std::llround(static_cast<double>(seconds) * 1e9));
   w.fn = std::move(fn);
   push(std::move(w));
 }

@@ -102,6 +102,8 @@ Vec3 Transform::inverse_transform_point(const Vec3& p) const {
   return Vec3(safe(local.x, s.x), safe(local.y, s.y), safe(local.z, s.z));
 }
 
-void Transform::look_at(const Vec3& target, const Vec3& up) { set_rotation(look_rotation(target - position(), up)); }
+void Transform::look_at(const Vec3& target, const Vec3& up) {
+  set_rotation(look_rotation(target - position(), up));
+}
 
 }  // namespace plat

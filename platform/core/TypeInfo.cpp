@@ -15,7 +15,8 @@ bool number(const Json& j, double& out, std::string& err) {
 }
 bool floats(const Json& j, std::size_t lo, std::size_t hi, float* out, std::string& err) {
   if (!j.is_array() || j.size() < lo || j.size() > hi) {
-    err = "expected a list of " + std::to_string(lo) + (lo == hi ? "" : " to " + std::to_string(hi)) + " numbers";
+    err = "expected a list of " + std::to_string(lo) + (lo == hi ? "" : " to " + std::to_string(hi)) +
+          " numbers";
     return false;
   }
   for (std::size_t i = 0; i < j.size(); ++i) {
@@ -55,7 +56,9 @@ bool Codec<float>::load(float& v, const Json& j, RefResolver&, std::string& err)
   v = static_cast<float>(d);
   return true;
 }
-bool Codec<double>::load(double& v, const Json& j, RefResolver&, std::string& err) { return number(j, v, err); }
+bool Codec<double>::load(double& v, const Json& j, RefResolver&, std::string& err) {
+  return number(j, v, err);
+}
 bool Codec<std::string>::load(std::string& v, const Json& j, RefResolver&, std::string& err) {
   if (!j.is_string()) {
     err = "expected a text";

@@ -137,7 +137,8 @@ struct Codec<Ref<T>> {
     if (!o) return false;
     T* t = dynamic_cast<T*>(o);
     if (!t && detail::is_game_object(o))
-      t = static_cast<T*>(detail::first_component_where(o, [](Object* c) { return dynamic_cast<T*>(c) != nullptr; }));
+      t = static_cast<T*>(
+          detail::first_component_where(o, [](Object* c) { return dynamic_cast<T*>(c) != nullptr; }));
     if (!t) {
       err = "reference " + j.get<std::string>() + " does not name a " + std::string(type_label());
       return false;
@@ -222,7 +223,9 @@ class StructBuilder {
       return Codec<F>::load(static_cast<D*>(base)->*member, j, r, err);
     };
     fi.dump = [member](const void* base) { return Codec<F>::dump(static_cast<const D*>(base)->*member); };
-    fi.visit = [member](void* base, const RefVisitor& f) { Codec<F>::visit(static_cast<D*>(base)->*member, f); };
+    fi.visit = [member](void* base, const RefVisitor& f) {
+      Codec<F>::visit(static_cast<D*>(base)->*member, f);
+    };
     info_.fields.push_back(std::move(fi));
     return *this;
   }
@@ -324,7 +327,8 @@ class TypeBuilder : public StructBuilder<D> {
   }
   template <class C>
   TypeBuilder& method(std::string name, void (C::*m)(int)) {
-    return add(std::move(name), ArgKind::Int, [m](Component& c, const MethodArg& a) { (self(c).*m)(as_int(a)); });
+    return add(std::move(name), ArgKind::Int,
+               [m](Component& c, const MethodArg& a) { (self(c).*m)(as_int(a)); });
   }
   template <class C>
   TypeBuilder& method(std::string name, void (C::*m)(float)) {
@@ -397,25 +401,25 @@ class TypeRegistry {
 }  // namespace plat
 
 // Inside a component class body. Leaves the class body in `public:`.
-#define PLAT_COMPONENT(Type)                                                                        \
- public:                                                                                            \
-  static constexpr std::string_view type_name = #Type;                                              \
-  static void reflect(::plat::TypeBuilder<Type>& t);                                                \
-  const ::plat::TypeInfo& type() const override { return ::plat::TypeInfo::of<Type>(); }            \
+#define PLAT_COMPONENT(Type)                                                                          \
+ public:                                                                                              \
+  static constexpr std::string_view type_name = #Type;                                                \
+  static void reflect(::plat::TypeBuilder<Type>& t);                                                  \
+  const ::plat::TypeInfo& type() const override { return ::plat::TypeInfo::of<Type>(); }              \
   std::unique_ptr<::plat::Component> clone() const override { return std::make_unique<Type>(*this); } \
-                                                                                                    \
+                                                                                                      \
  public:
 
 // In the component's .cpp: registers the type and opens the body of its table.
-#define PLAT_REFLECT(Type)                                                                    \
-  [[maybe_unused]] static const bool plat_registered_##Type =                                 \
-      ::plat::TypeRegistry::add(::plat::TypeInfo::of<Type>());                                \
+#define PLAT_REFLECT(Type)                                     \
+  [[maybe_unused]] static const bool plat_registered_##Type =  \
+      ::plat::TypeRegistry::add(::plat::TypeInfo::of<Type>()); \
   void Type::reflect([[maybe_unused]] ::plat::TypeBuilder<Type>& t)
 
 // Inside a plain record that scene data fills in.
-#define PLAT_STRUCT(Type)                                    \
- public:                                                     \
-  static constexpr std::string_view type_name = #Type;       \
+#define PLAT_STRUCT(Type)                              \
+ public:                                               \
+  static constexpr std::string_view type_name = #Type; \
   static void reflect(::plat::StructBuilder<Type>& t);
 
 #define PLAT_REFLECT_STRUCT(Type) void Type::reflect([[maybe_unused]] ::plat::StructBuilder<Type>& t)

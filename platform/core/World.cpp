@@ -39,7 +39,8 @@ void World::guarded(Component& c, const char* hook, const std::function<void()>&
   try {
     f();
   } catch (const std::exception& e) {
-    Log::error(std::string(c.type_name()) + " on '" + c.object().path() + "' failed in " + hook + ": " + e.what());
+    Log::error(std::string(c.type_name()) + " on '" + c.object().path() + "' failed in " + hook + ": " +
+               e.what());
   } catch (...) {
     Log::error(std::string(c.type_name()) + " on '" + c.object().path() + "' failed in " + hook);
   }
@@ -214,7 +215,9 @@ void World::on_component_enabled(Component& c) {
   queue_start(c);
 }
 
-void World::on_component_disabled(Component& c) { guarded(c, "on_disable", [&] { c.on_disable(); }); }
+void World::on_component_disabled(Component& c) {
+  guarded(c, "on_disable", [&] { c.on_disable(); });
+}
 
 void World::run_start_phase(std::uint64_t frame) {
   current_frame_ = frame;
@@ -288,9 +291,9 @@ void World::destroy_now(std::vector<GameObject*> doomed_roots, std::vector<Compo
   }
   // Pass 2: free.
   std::unordered_set<const Component*> freed(hooked.begin(), hooked.end());
-  updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(),
-                                 [&](Component* c) { return freed.count(c) != 0; }),
-                  updaters_.end());
+  updaters_.erase(
+      std::remove_if(updaters_.begin(), updaters_.end(), [&](Component* c) { return freed.count(c) != 0; }),
+      updaters_.end());
   for (Component* c : comps) {
     auto& list = c->owner_->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());

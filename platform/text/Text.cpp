@@ -36,8 +36,8 @@ std::string format_f2(float v) {
   // Every float is exact as a double, and its exact decimal expansion has at most 39 integer and
   // 149 fraction digits, so this prints the true value with nothing rounded yet.
   char buf[200];
-  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(static_cast<double>(v)),
-                                 std::chars_format::fixed, 149);
+  const auto res =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(static_cast<double>(v)), std::chars_format::fixed, 149);
   const std::string_view exact(buf, static_cast<std::size_t>(res.ptr - buf));
   const std::size_t point = exact.find('.');
   std::string out(exact.substr(0, point + 3));
