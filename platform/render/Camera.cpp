@@ -1,0 +1,42 @@
+#include "platform/render/Camera.h"
+
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Screen.h"
+
+namespace plat {
+
+PLAT_REFLECT(Camera) {
+  t.field("fov", &Camera::fov).field("nearClip", &Camera::near_clip).field("farClip", &Camera::far_clip);
+}
+
+Camera* Camera::main() {
+  if (!Engine::has_current()) return nullptr;
+  Camera* first = nullptr;
+  for (Camera* c : Engine::current().world().find_objects_of_type<Camera>()) {
+    if (!c->active_and_enabled()) continue;
+    if (c->object().tag() == "MainCamera") return c;
+    if (!first) first = c;
+  }
+  return first;
+}
+
+Ray Camera::screen_ray(Vec2 point) const {
+  const Vec2 size = Screen::size();
+  const float aspect = size.y > 0 ? size.x / size.y : 1.0f;
+  const float half = std::tan(glm::radians(fov) * 0.5f);
+  // Normalised device coordinates, y up.
+  const float nx = size.x > 0 ? (point.x / size.x) * 2.0f - 1.0f : 0.0f;
+  const float ny = size.y > 0 ? 1.0f - (point.y / size.y) * 2.0f : 0.0f;
+  const Vec3 local(nx * half * aspect, ny * half, 1.0f);
+  const Transform& t = transform();
+  Ray r;
+  r.origin = t.position();
+  r.direction = glm::normalize(t.rotation() * local);
+  return r;
+}
+
+}  // namespace plat
