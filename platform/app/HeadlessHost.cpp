@@ -1,0 +1,40 @@
+#include "platform/app/HeadlessHost.h"
+
+#include <cmath>
+
+namespace plat {
+
+HeadlessHost::HeadlessHost(HostOptions options) : options_(options), engine_(std::make_unique<Engine>()) {
+  engine_->random().seed(options_.seed);
+  if (options_.counter_guids) engine_->guids().use_counter();
+  engine_->clock().use_fake_wall_clock(WallTime{});
+}
+
+HeadlessHost::~HeadlessHost() = default;
+
+void HeadlessHost::frame() {
+  if (before_frame_) before_frame_();
+  engine_->tick(options_.frame_ns);
+}
+
+void HeadlessHost::run_frames(std::uint64_t n) {
+  for (std::uint64_t i = 0; i < n; ++i) frame();
+}
+
+void HeadlessHost::run_for(double seconds) {
+  const auto span = static_cast<std::int64_t>(std::llround(seconds * 1e9));
+  const std::int64_t end = engine_->clock().time_ns() + span;
+  while (engine_->clock().time_ns() < end) frame();
+}
+
+bool HeadlessHost::run_until(const std::function<bool()>& done, double timeout_seconds) {
+  const auto span = static_cast<std::int64_t>(std::llround(timeout_seconds * 1e9));
+  const std::int64_t end = engine_->clock().time_ns() + span;
+  while (engine_->clock().time_ns() < end) {
+    frame();
+    if (done()) return true;
+  }
+  return false;
+}
+
+}  // namespace plat

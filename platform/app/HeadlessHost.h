@@ -1,0 +1,49 @@
+#pragma once
+// Drives one engine with fixed 10 ms frames (exact in nanoseconds), a seeded random stream, a fake
+// wall clock and a captured log. Tests and the --headless game run through it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/core/Engine.h"
+
+namespace plat {
+
+struct HostOptions {
+  std::uint32_t seed = 1;
+  std::int64_t frame_ns = 10'000'000;
+  bool counter_guids = true;  // predictable identifiers for tests
+};
+
+class HeadlessHost {
+ public:
+  explicit HeadlessHost(HostOptions options = {});
+  ~HeadlessHost();
+  HeadlessHost(const HeadlessHost&) = delete;
+  HeadlessHost& operator=(const HeadlessHost&) = delete;
+
+  Engine& engine() { return *engine_; }
+  World& world() { return engine_->world(); }
+  const HostOptions& options() const { return options_; }
+
+  // Called before every frame (scripted input feeds itself here).
+  void set_before_frame(std::function<void()> fn) { before_frame_ = std::move(fn); }
+
+  void run_frames(std::uint64_t n);
+  // Runs whole frames until at least `seconds` have passed.
+  void run_for(double seconds);
+  // Runs frames until `done` holds (checked after each frame); false when `timeout_seconds` pass first.
+  bool run_until(const std::function<bool()>& done, double timeout_seconds);
+
+  std::uint64_t frames() const { return engine_->clock().frame(); }
+  double seconds() const { return engine_->clock().time_since_start(); }
+
+ private:
+  void frame();
+
+  HostOptions options_;
+  std::unique_ptr<Engine> engine_;
+  std::function<void()> before_frame_;
+};
+
+}  // namespace plat
