@@ -10,7 +10,7 @@ std::string_view save_type_name(std::size_t type_index) {
   return type_index < kNames.size() ? kNames[type_index] : std::string_view("unknown");
 }
 
-std::string quoted(std::string_view bytes) {
+std::string quote_bytes(std::string_view bytes) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out = "'";
   for (char c : bytes) {
@@ -25,6 +25,17 @@ std::string quoted(std::string_view bytes) {
   }
   out += '\'';
   return out;
+}
+
+bool is_save_file_name(std::string_view name) {
+  if (name.empty() || name.size() > 200 || name.front() == '.') return false;
+  for (char c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f || c == '/' || c == '\\') return false;
+  }
+  for (std::string_view end : {"-wal", "-shm", "-journal"})
+    if (name.size() >= end.size() && name.substr(name.size() - end.size()) == end) return false;
+  return name.find(".damaged-") == std::string_view::npos;
 }
 
 }  // namespace plat

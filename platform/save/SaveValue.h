@@ -46,6 +46,12 @@ inline std::string_view save_type_name(const SaveValue& v) { return save_type_na
 
 // A key or file name in quotes for log messages, with control bytes (U+0000 among them) shown as
 // \xNN so the message stays one readable line.
-std::string quoted(std::string_view bytes);
+std::string quote_bytes(std::string_view bytes);
+
+// Whether `name` may name a save file. Each file is one file inside the save folder, so a name must
+// stay there: not empty, at most 200 bytes, no '/' or '\\', no control bytes, not starting with '.'
+// (that also refuses "." and ".."), and not one of the names the store uses next to a file: an
+// ending "-wal", "-shm" or "-journal", or a ".damaged-" part (a damaged file that was set aside).
+bool is_save_file_name(std::string_view name);
 
 }  // namespace plat

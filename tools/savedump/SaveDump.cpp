@@ -1,0 +1,107 @@
+#include "SaveDump.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/save/SqliteSaveFile.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+json float_json(float f) {
+  if (std::isnan(f)) return "nan";
+  if (std::isinf(f)) return f > 0 ? "inf" : "-inf";
+  // The shortest text of the float, as the double it spells: the JSON then prints that same text.
+  char buf[32];
+  const auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
+  double d = 0;
+  std::from_chars(buf, end, d);
+  return d;
+}
+
+bool ends_with(const std::string& s, std::string_view end) {
+  return s.size() >= end.size() && std::string_view(s).substr(s.size() - end.size()) == end;
+}
+
+}  // namespace
+
+json SaveDump::value_json(const plat::SaveValue& value) {
+  return std::visit(
+      [](const auto& v) -> json {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, float>) {
+          return float_json(v);
+        } else if constexpr (std::is_same_v<T, plat::Vec3>) {
+          return json::array({float_json(v.x), float_json(v.y), float_json(v.z)});
+        } else if constexpr (std::is_same_v<T, plat::Quat>) {
+          return json::array({float_json(v.x), float_json(v.y), float_json(v.z), float_json(v.w)});
+        } else if constexpr (std::is_same_v<T, plat::Color>) {
+          return json::array({float_json(v.r), float_json(v.g), float_json(v.b), float_json(v.a)});
+        } else {
+          return v;  // text, bool, int, list of text
+        }
+      },
+      value);
+}
+
+int SaveDump::run(const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    err << "savedump: " << folder.string() << " is not a save folder ("
+        << (std::filesystem::exists(folder, ec) ? "not a folder" : "it does not exist") << ")\n";
+    return kBadFolder;
+  }
+  std::vector<std::string> names;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    names.push_back(it->path().filename().string());
+  if (ec) {
+    err << "savedump: cannot read the folder " << folder.string() << " (" << ec.message() << ")\n";
+    return kBadFolder;
+  }
+  std::sort(names.begin(), names.end());
+
+  json files = json::array(), set_aside = json::array();
+  int code = kOk;
+  for (const std::string& name : names) {
+    if (name.find(".damaged-") != std::string::npos && !ends_with(name, "-wal") && !ends_with(name, "-shm") &&
+        !ends_with(name, "-journal")) {
+      set_aside.push_back(name);
+      continue;
+    }
+    if (!plat::is_save_file_name(name)) continue;  // journals, hidden files
+    json file = {{"file", name}};
+    auto opened = plat::SqliteSaveFile::open(folder / name, plat::SqliteSaveFile::Access::ReadOnly, false);
+    std::string error = opened.reason;
+    std::optional<plat::SqliteSaveFile::Contents> contents;
+    if (opened.file) contents = opened.file->read_all(error);
+    if (!contents) {
+      file["error"] = error;
+      err << "savedump: cannot read " << (folder / name).string() << " (" << error << ")\n";
+      code = kBadFile;
+    } else {
+      json entries = json::array();
+      for (const auto& e : contents->entries)
+        entries.push_back(
+            {{"key", e.key}, {"type", plat::save_type_name(e.value)}, {"value", value_json(e.value)}});
+      file["entries"] = std::move(entries);
+      if (!contents->bad.empty()) {
+        json bad = json::array();
+        for (const auto& b : contents->bad) bad.push_back({{"key", b.key}, {"error", b.reason}});
+        file["unreadable_entries"] = std::move(bad);
+        err << "savedump: " << (folder / name).string() << " has " << contents->bad.size()
+            << " entries that cannot be read\n";
+        code = kBadFile;
+      }
+    }
+    files.push_back(std::move(file));
+  }
+  const json doc = {
+      {"folder", folder.string()}, {"files", std::move(files)}, {"set_aside", std::move(set_aside)}};
+  out << doc.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+  return code;
+}
