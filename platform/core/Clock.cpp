@@ -1,6 +1,9 @@
 #include "platform/core/Clock.h"
 
+#include <charconv>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 
 namespace plat {
 namespace {
@@ -62,6 +65,18 @@ double Clock::wall_seconds() const {
   if (wall_fake_) return static_cast<double>(wall_ns_) * 1e-9;
   using namespace std::chrono;
   return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t seconds_to_ns(float seconds) {
+  if (!(seconds > 0.0f)) return 0;
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, seconds);
+  double decimal = static_cast<double>(seconds);
+  std::from_chars(buf, r.ptr, decimal);
+  const double ns = std::round(decimal * 1e9);
+  // Capped far below the int64 range, so that now + wait never overflows (about 73 years).
+  constexpr std::int64_t kMax = INT64_MAX / 4;
+  return ns >= static_cast<double>(kMax) ? kMax : static_cast<std::int64_t>(ns);
 }
 
 }  // namespace plat

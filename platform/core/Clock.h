@@ -9,6 +9,11 @@ struct WallTime {
   int year = 2027, month = 1, day = 1, hour = 8, minute = 0, second = 0, millisecond = 0;
 };
 
+// Seconds as the game writes them (float) to whole nanoseconds, by the decimal the float was written as:
+// 0.2f (0.2000000030 as a float) is exactly 200 000 000 ns, so 0.2 s is 20 frames of 10 ms, never 21.
+// Zero, negative and NaN give 0; very long waits are capped (about 73 years).
+std::int64_t seconds_to_ns(float seconds);
+
 class Clock {
  public:
   void advance(std::int64_t dt_ns) {

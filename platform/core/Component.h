@@ -71,6 +71,8 @@ class Component : public Object {
   // Engine state, read by the platform services.
   bool created() const { return created_; }
   bool started() const { return started_; }
+  // Destroyed on its own (plat::destroy(component)); it goes at the end of the frame.
+  bool destroy_requested() const { return destroy_requested_; }
   std::uint64_t serial() const { return serial_; }
 
  private:
@@ -85,6 +87,7 @@ class Component : public Object {
   bool start_queued_ = false;
   bool in_update_list_ = false;
   bool destroyed_hook_done_ = false;
+  bool destroy_requested_ = false;
   std::uint64_t serial_ = 0;
   std::vector<std::shared_ptr<RoutineState>> routines_;
 };

@@ -1,5 +1,8 @@
 #include "platform/core/Engine.h"
 
+#include <exception>
+#include <string>
+
 #include "platform/core/Log.h"
 
 namespace plat {
@@ -53,7 +56,14 @@ bool Engine::has_current() { return g_engine != nullptr; }
 
 void Engine::run_services(Phase p) {
   phase_ = p;
-  for (auto& s : services_) s->run(p);
+  for (auto& s : services_) {
+    try {
+      s->run(p);
+    } catch (const std::exception& e) {
+      // Services guard the game callbacks they make; this only keeps the frame going.
+      Log::error(std::string("a service failed in the frame: ") + e.what());
+    }
+  }
 }
 
 void Engine::tick(std::int64_t dt_ns) {
@@ -61,6 +71,8 @@ void Engine::tick(std::int64_t dt_ns) {
   phase_ = Phase::SceneSwitch;
   scenes_.run_switch_phase(world_);
   run_services(Phase::SceneSwitch);
+  // A scene switched in just now starts this frame; anything created later starts next frame.
+  world_.begin_frame(clock_.frame());
   phase_ = Phase::MainThread;
   main_queue_.run_all();
   run_services(Phase::MainThread);

@@ -1,13 +1,17 @@
 #pragma once
 // A multicast event. Subscribers are called in the order they subscribed, over a snapshot taken when
 // the event is raised: one added during a raise waits for the next raise, one removed during a raise
-// is not called any more. A subscriber whose owner is gone is skipped (and dropped).
+// is not called any more. A subscriber whose owner is gone is skipped (and dropped). A subscriber
+// that fails (a call through a destroyed reference) is logged and the others are still called.
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Run.h"
 
@@ -17,9 +21,8 @@ template <class... Args>
 class Event {
  public:
   using Token = std::uint64_t;
-  Event() {
-    Run::on_reset([this] { clear(); });
-  }
+  Event() : reset_token_(Run::on_reset([this] { clear(); })) {}
+  ~Event() { Run::forget(reset_token_); }
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
 
@@ -46,12 +49,19 @@ class Event {
         s->removed = true;
         continue;
       }
-      s->fn(args...);
+      try {
+        s->fn(args...);
+      } catch (const std::exception& e) {
+        Log::error(std::string("an event subscriber failed: ") + e.what());
+      }
     }
     std::erase_if(subs_, [](const std::shared_ptr<Sub>& s) { return s->removed; });
   }
   std::size_t size() const { return subs_.size(); }
-  void clear() { subs_.clear(); }
+  void clear() {
+    for (auto& s : subs_) s->removed = true;  // also for a raise in progress
+    subs_.clear();
+  }
 
  private:
   struct Sub {
@@ -63,6 +73,7 @@ class Event {
   };
   std::vector<std::shared_ptr<Sub>> subs_;
   Token next_ = 1;
+  Run::Token reset_token_;
 };
 
 }  // namespace plat

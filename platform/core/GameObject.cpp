@@ -39,6 +39,12 @@ void GameObject::set_active(bool on) {
   if (was && !now) world_->on_became_inactive(*this);
 }
 
+bool GameObject::is_destroying() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (o->destroying_) return true;
+  return false;
+}
+
 int GameObject::sibling_index() const {
   const auto& list = parent_ ? parent_->children_ : world_->roots();
   auto it = std::find(list.begin(), list.end(), this);
@@ -112,12 +118,30 @@ std::string GameObject::path() const {
 }
 
 Component* GameObject::add_component(std::unique_ptr<Component> c) {
+  if (c->type().single) {
+    for (auto& have : components_)
+      if (&have->type() == &c->type() && !have->destroy_requested()) return have.get();
+  }
   Component* raw = c.get();
   raw->owner_ = this;
   raw->serial_ = world_->next_serial();
   components_.push_back(std::move(c));
   if (!is_template_ && !world_->building_scene()) world_->on_component_added(*raw);
   return raw;
+}
+
+void GameObject::send_message(std::string_view method) {
+  bool any = false;
+  // Receivers may add components; those added during the call are not reached.
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (const MethodInfo* m = c->type().find_method(method)) {
+      any = true;
+      m->call(*c, MethodArg{});
+    }
+  }
+  if (!any) Log::error("no component on '" + path() + "' has a method '" + std::string(method) + "'");
 }
 
 namespace detail {

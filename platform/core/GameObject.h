@@ -90,6 +90,7 @@ class GameObject final : public Object {
     for (GameObject* c : children_) c->get_all_in_children<T>(out, include_inactive);
   }
   // Adds a component; on an active object its creation and enable hooks run before this returns.
+  // A kind marked single() that the object already has is not added again: that one is returned.
   template <class T>
   T* add() {
     return static_cast<T*>(add_component(std::make_unique<T>()));
@@ -101,9 +102,14 @@ class GameObject final : public Object {
   }
   Component* add_component(std::unique_ptr<Component> c);
 
+  // Calls the named method (from each type's method table) on every component that has it, in
+  // component order, before returning; switched-off components included. None has it: a logged error.
+  void send_message(std::string_view method);
+
   // Templates are inert prototypes: no hooks, no physics, never listed; code may write their fields.
   bool is_template() const { return is_template_; }
-  bool is_destroying() const { return destroying_; }
+  // Destroyed this frame, itself or with an ancestor; it goes at the end of the frame.
+  bool is_destroying() const;
   std::uint64_t serial() const { return serial_; }
 
  private:

@@ -31,17 +31,17 @@ Vec3 to_euler(const Quat& qin) {
   // Rotation matrix of R = Ry * Rx * Rz; read the angles back from its entries.
   const Quat q = glm::normalize(qin);
   const glm::mat3 m = glm::mat3_cast(q);  // column-major: m[col][row]
-  const float r21 = m[1][2];              // row 2, col 1 = -sin(x)
-  const float sx = std::clamp(-r21, -1.0f, 1.0f);
+  const float r12 = m[2][1];              // row 1, col 2 = -sin(x)
+  const float sx = std::clamp(-r12, -1.0f, 1.0f);
   float x = std::asin(sx);
   float y, z;
   if (std::fabs(sx) < 0.9999999f) {
-    y = std::atan2(m[0][2], m[2][2]);  // r20 / r22
-    z = std::atan2(m[1][0], m[1][1]);  // r01 / r11
+    y = std::atan2(m[2][0], m[2][2]);  // r02 / r22 = sin(y)cos(x) / cos(y)cos(x)
+    z = std::atan2(m[0][1], m[1][1]);  // r10 / r11 = cos(x)sin(z) / cos(x)cos(z)
   } else {
     // Gimbal lock: fold the roll into the yaw.
     z = 0.0f;
-    y = std::atan2(-m[2][0], m[0][0]);
+    y = std::atan2(-m[0][2], m[0][0]);  // -r20 / r00
   }
   return Vec3(wrap360(x / kDeg), wrap360(y / kDeg), wrap360(z / kDeg));
 }

@@ -1,5 +1,8 @@
 #include "platform/core/Object.h"
 
+#include <cxxabi.h>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -61,9 +64,15 @@ std::uint32_t live_count() { return table().live; }
 }  // namespace plat
 
 namespace plat {
+// Logged by whoever catches it, with the place of the call.
+void throw_dead_reference(std::string_view type_name) {
+  throw DeadReference("call through a destroyed reference to a " + std::string(type_name));
+}
 void throw_dead_reference(const std::type_info& type) {
-  std::string msg = std::string("call through a destroyed reference (") + type.name() + ")";
-  Log::error(msg);
-  throw DeadReference(msg);
+  int status = 0;
+  char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  const std::string readable = status == 0 && name ? name : type.name();
+  std::free(name);
+  throw_dead_reference(readable);
 }
 }  // namespace plat

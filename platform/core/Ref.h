@@ -3,11 +3,13 @@
 // so it is safe to keep in class-wide state across scene reloads. Game code keeps Refs, never raw
 // pointers, across frames.
 //
-// Calling through a dead Ref (operator->) logs an error and throws DeadReference; the engine catches
-// it at the hook, routine or callback that made the call, which then ends. Tests fail on logged errors.
+// Calling through a dead Ref (operator-> or *) throws DeadReference. The engine catches it at the hook,
+// routine, delayed call, event subscriber or service that made the call, logs one error naming the
+// kind and the place, and that caller ends; the frame goes on. Tests fail on logged errors.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 
@@ -19,6 +21,7 @@ struct DeadReference : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+[[noreturn]] void throw_dead_reference(std::string_view type_name);
 [[noreturn]] void throw_dead_reference(const std::type_info& type);
 
 class RefBase {
@@ -54,7 +57,12 @@ class Ref : public RefBase {
   explicit operator bool() const { return alive(); }
   T* operator->() const {
     T* p = get();
-    if (!p) throw_dead_reference(typeid(T));
+    if (!p) {
+      if constexpr (requires { T::type_name; })
+        throw_dead_reference(T::type_name);
+      else
+        throw_dead_reference(typeid(T));
+    }
     return p;
   }
   T& operator*() const { return *operator->(); }

@@ -39,6 +39,7 @@ void Routine::promise_type::unhandled_exception() {
 
 void WaitSeconds::await_suspend(Routine::Handle h) const { Scheduler::current().wait_time(h, seconds); }
 void WaitFrame::await_suspend(Routine::Handle h) const { Scheduler::current().wait_frame(h); }
+bool WaitUntil::await_ready() const { return !Scheduler::current().current_stopping() && pred(); }
 void WaitUntil::await_suspend(Routine::Handle h) const { Scheduler::current().wait_until(h, pred); }
 
 }  // namespace plat

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "platform/core/Ref.h"
 
@@ -89,7 +90,7 @@ struct WaitFrame {
 };
 struct WaitUntil {
   std::function<bool()> pred;
-  bool await_ready() const { return pred(); }  // a true condition does not suspend
+  bool await_ready() const;  // a true condition does not suspend (unless the routine was stopped)
   void await_suspend(Routine::Handle h) const;
   void await_resume() const noexcept {}
 };
@@ -97,10 +98,32 @@ struct WaitUntil {
 // Any wait lasts at least one frame, however small.
 inline WaitSeconds seconds(float s) { return WaitSeconds{s}; }
 inline WaitFrame next_frame() { return {}; }
-// Tested at once, then once per frame.
-inline WaitUntil until(std::function<bool()> pred) { return WaitUntil{std::move(pred)}; }
-inline WaitUntil while_(std::function<bool()> pred) {
-  return WaitUntil{[p = std::move(pred)] { return !p(); }};
+
+// Conditions: tested at once, then once per frame.
+//
+// g++ 12 destroys a lambda written inside a co_await expression twice when it captures anything
+// with a destructor (a string, a shared pointer, a std::function). A condition written in place may
+// therefore capture only `this`, Refs and plain values; name any other lambda before awaiting it:
+//   auto free = [occupied] { return !*occupied; };   // occupied: a std::shared_ptr<bool>
+//   co_await plat::until(free);
+namespace detail {
+template <class F>
+constexpr bool safe_in_place_condition =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+}
+template <class F>
+WaitUntil until(F&& pred) {
+  static_assert(detail::safe_in_place_condition<F>,
+                "a condition written inside co_await may capture only this, Refs and plain values; "
+                "name the lambda first (see Routine.h)");
+  return WaitUntil{std::function<bool()>(std::forward<F>(pred))};
+}
+template <class F>
+WaitUntil while_(F&& pred) {
+  static_assert(detail::safe_in_place_condition<F>,
+                "a condition written inside co_await may capture only this, Refs and plain values; "
+                "name the lambda first (see Routine.h)");
+  return WaitUntil{[p = std::function<bool()>(std::forward<F>(pred))] { return !p(); }};
 }
 inline WaitUntil wait_for(RoutineHandle h) {
   return WaitUntil{[h] { return !h.running(); }};

@@ -4,15 +4,34 @@
 
 namespace plat {
 namespace {
-std::vector<std::function<void()>>& resets() {
-  static std::vector<std::function<void()>> r;
+struct Resets {
+  std::vector<std::pair<Run::Token, std::function<void()>>> list;
+  Run::Token next = 1;
+};
+Resets& resets() {
+  static Resets r;
   return r;
 }
 }  // namespace
 
-void Run::on_reset(std::function<void()> fn) { resets().push_back(std::move(fn)); }
+Run::Token Run::on_reset(std::function<void()> fn) {
+  auto& r = resets();
+  const Token t = r.next++;
+  r.list.emplace_back(t, std::move(fn));
+  return t;
+}
+
+void Run::forget(Token t) {
+  std::erase_if(resets().list, [t](const auto& e) { return e.first == t; });
+}
+
 void Run::reset() {
-  for (auto& f : resets()) f();
+  auto& r = resets();
+  // By index, on a copy of each function: a reset function may register or drop holders.
+  for (std::size_t i = 0; i < r.list.size(); ++i) {
+    auto fn = r.list[i].second;
+    fn();
+  }
 }
 
 }  // namespace plat

@@ -1,6 +1,7 @@
 #pragma once
 // Class-wide game state that outlives scene reloads (the day restart reloads the store scene but keeps
 // these). Tests call Run::reset() between cases to get a fresh run without restarting the process.
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -8,8 +9,11 @@ namespace plat {
 
 class Run {
  public:
+  using Token = std::uint64_t;
   // Registers a function that puts one piece of class-wide state back to its first value.
-  static void on_reset(std::function<void()> fn);
+  static Token on_reset(std::function<void()> fn);
+  // Drops a registration (its holder is going away).
+  static void forget(Token t);
   static void reset();
 };
 
@@ -19,8 +23,9 @@ class RunLocal {
  public:
   RunLocal() : RunLocal(T{}) {}
   RunLocal(T init) : value_(init), init_(std::move(init)) {
-    Run::on_reset([this] { value_ = init_; });
+    token_ = Run::on_reset([this] { value_ = init_; });
   }
+  ~RunLocal() { Run::forget(token_); }
   RunLocal(const RunLocal&) = delete;
   RunLocal& operator=(const RunLocal&) = delete;
 
@@ -40,6 +45,7 @@ class RunLocal {
  private:
   T value_;
   T init_;
+  Run::Token token_ = 0;
 };
 
 }  // namespace plat

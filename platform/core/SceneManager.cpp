@@ -71,8 +71,9 @@ bool SceneManager::switch_now(World& w, const std::string& name) {
     error = e.what();
   }
   if (!ok) {
-    w.end_scene_build();
+    // Tear the half-built scene down before the build ends, so none of its hooks ever runs.
     w.unload_scene();
+    w.end_scene_build();
     Log::error("scene '" + name + "' cannot start: " + error);
     return false;
   }

@@ -1,7 +1,6 @@
 #include "platform/core/Scheduler.h"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 
 #include "platform/core/Clock.h"
@@ -13,6 +12,11 @@ namespace plat {
 namespace {
 Scheduler* g_scheduler = nullptr;
 }
+
+namespace {
+// Destroyed this frame (the component or its object): its routines and delayed calls no longer run.
+bool owner_going(const Component* c) { return !c || c->destroy_requested() || c->object().is_destroying(); }
+}  // namespace
 
 Scheduler::Scheduler(const Clock& clock) : clock_(clock) { g_scheduler = this; }
 
@@ -51,10 +55,14 @@ RoutineHandle Scheduler::start(Component& owner, Routine r) {
 void Scheduler::resume(const std::shared_ptr<RoutineState>& s) {
   if (s->finished || !s->frame) return;
   s->running = true;
+  stack_.push_back(s.get());
   s->frame.resume();  // exceptions are caught by the promise
+  stack_.pop_back();
   s->running = false;
   if (s->frame.done() || s->stop_requested) finish(s);
 }
+
+bool Scheduler::current_stopping() const { return !stack_.empty() && stack_.back()->stop_requested; }
 
 void Scheduler::finish(const std::shared_ptr<RoutineState>& s) {
   s->finished = true;
@@ -81,8 +89,7 @@ void Scheduler::wait_time(Routine::Handle h, float seconds) {
   w.kind = Kind::Time;
   w.routine = state_of(h);
   w.frame = clock_.frame();
-  w.deadline_ns =
-      clock_.time_ns() + static_cast<std::int64_t>(std::llround(static_cast<double>(seconds) * 1e9));
+  w.deadline_ns = clock_.time_ns() + seconds_to_ns(seconds);
   push(std::move(w));
 }
 
@@ -108,8 +115,7 @@ void Scheduler::invoke_after(Component& owner, float seconds, std::function<void
   w.kind = Kind::Invoke;
   w.owner = Ref<Component>(&owner);
   w.frame = clock_.frame();
-  w.deadline_ns =
-      clock_.time_ns() + static_cast<std::int64_t>(std::llround(static_cast<double>(seconds) * 1e9));
+  w.deadline_ns = clock_.time_ns() + seconds_to_ns(seconds);
   w.fn = std::move(fn);
   push(std::move(w));
 }
@@ -131,6 +137,8 @@ void Scheduler::run_phase() {
       continue;
     }
     if (w.frame >= frame) continue;  // every wait lasts at least one frame
+    if (w.kind != Kind::Invoke && owner_going(w.routine->owner.get()))
+      continue;  // freed at the end of the frame
     bool due = false;
     switch (w.kind) {
       case Kind::Time:
@@ -156,7 +164,7 @@ void Scheduler::run_phase() {
     if (w.kind == Kind::Invoke) {
       Component* c = w.owner.get();
       auto fn = std::move(w.fn);
-      if (!c || c->object().is_destroying()) continue;
+      if (!c || owner_going(c)) continue;
       try {
         fn();
       } catch (const std::exception& e) {
@@ -166,7 +174,7 @@ void Scheduler::run_phase() {
       auto r = std::move(waits_[i].routine);
       resume(r);
     }
-    // `waits_` may have grown (and moved) during the call; re-read by index next time round.
+    // Calls may add waits at the end; a deque keeps `w` and the others where they are.
   }
   std::erase_if(waits_, [](const Wait& w) { return w.done; });
 }

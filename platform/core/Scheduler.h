@@ -1,6 +1,7 @@
 #pragma once
 // Runs waiting routines and delayed calls in the routine phase, in the order they started waiting.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,8 @@ class Scheduler {
   // Destroys every routine frame and drops every delayed call (scene-independent teardown).
   void clear();
   std::size_t waiting_count() const;
+  // True while the routine running right now has been asked to stop: its next wait always suspends.
+  bool current_stopping() const;
 
  private:
   enum class Kind { Time, Frame, Until, Invoke };
@@ -57,7 +60,8 @@ class Scheduler {
   std::shared_ptr<RoutineState> state_of(Routine::Handle h) const;
 
   const Clock& clock_;
-  std::vector<Wait> waits_;
+  std::deque<Wait> waits_;
+  std::vector<RoutineState*> stack_;  // routines resumed and not yet suspended, innermost last
   std::uint64_t next_serial_ = 1;
   std::uint64_t next_id_ = 1;
 };

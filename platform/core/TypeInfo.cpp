@@ -133,6 +133,13 @@ bool StructInfo::load(void* base, const Json& j, RefResolver& r, std::string& er
       return false;
     }
   }
+  for (auto& f : fields) {
+    auto it = j.find(f.name);
+    if (f.required && (it == j.end() || it->is_null())) {
+      err = f.name + ": missing required field";
+      return false;
+    }
+  }
   return true;
 }
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -43,6 +44,10 @@ class RefResolver {
 };
 
 using RefVisitor = std::function<void(RefBase&)>;
+// Records reached through shared_ptr fields while one object tree is copied: original -> copy. A
+// record aliased twice inside the tree stays aliased in the copy, and nothing is shared with the
+// template.
+using RecordCopies = std::unordered_map<const void*, std::shared_ptr<void>>;
 
 namespace detail {
 // Finds the first component on a scene object for which `test` holds (defined with GameObject).
@@ -54,7 +59,16 @@ std::string describe(Object* o);
 // ---- value codecs -------------------------------------------------------------------------------
 template <class T, class = void>
 struct Codec;  // load(T&, const Json&, RefResolver&, std::string& err) -> bool; dump(const T&) -> Json;
-               // visit(T&, const RefVisitor&)
+               // visit(T&, const RefVisitor&); optional unshare(T&, RecordCopies&) for values that
+               // hold shared records
+
+namespace detail {
+// Gives a freshly copied value its own shared records (template copies).
+template <class T>
+void unshare(T& v, RecordCopies& copies) {
+  if constexpr (requires { Codec<T>::unshare(v, copies); }) Codec<T>::unshare(v, copies);
+}
+}  // namespace detail
 
 template <class T>
 struct NoRefs {
@@ -181,14 +195,19 @@ struct Codec<std::vector<T>> {
   static void visit(std::vector<T>& v, const RefVisitor& f) {
     for (auto& e : v) Codec<T>::visit(e, f);
   }
+  static void unshare(std::vector<T>& v, RecordCopies& c) {
+    for (auto& e : v) detail::unshare(e, c);
+  }
 };
 
 // ---- field and type tables -------------------------------------------------------------------------
 struct FieldInfo {
   std::string name;
+  bool required = false;  // scene data must give it (and not as null)
   std::function<bool(void* base, const Json&, RefResolver&, std::string& err)> load;
   std::function<Json(const void* base)> dump;
   std::function<void(void* base, const RefVisitor&)> visit;
+  std::function<void(void* base, RecordCopies&)> unshare;
 };
 
 struct StructInfo {
@@ -204,6 +223,9 @@ struct StructInfo {
   Json dump(const void* base) const;
   void visit(void* base, const RefVisitor& f) const {
     for (auto& fi : fields) fi.visit(base, f);
+  }
+  void unshare(void* base, RecordCopies& c) const {
+    for (auto& fi : fields) fi.unshare(base, c);
   }
 
   template <class T>
@@ -226,7 +248,15 @@ class StructBuilder {
     fi.visit = [member](void* base, const RefVisitor& f) {
       Codec<F>::visit(static_cast<D*>(base)->*member, f);
     };
+    fi.unshare = [member](void* base, RecordCopies& c) {
+      detail::unshare(static_cast<D*>(base)->*member, c);
+    };
     info_.fields.push_back(std::move(fi));
+    return *this;
+  }
+  // Marks the field declared just before as one scene data must set: t.field("Load", &X::Load).required();
+  StructBuilder& required() {
+    if (!info_.fields.empty()) info_.fields.back().required = true;
     return *this;
   }
 
@@ -254,6 +284,7 @@ struct Codec<T, std::void_t<decltype(T::reflect(std::declval<StructBuilder<T>&>(
   }
   static Json dump(const T& v) { return StructInfo::of<T>().dump(&v); }
   static void visit(T& v, const RefVisitor& f) { StructInfo::of<T>().visit(&v, f); }
+  static void unshare(T& v, RecordCopies& c) { StructInfo::of<T>().unshare(&v, c); }
 };
 
 // Shared records (aliased on purpose by the game) load as a new record; null means none.
@@ -273,6 +304,18 @@ struct Codec<std::shared_ptr<T>> {
   static void visit(std::shared_ptr<T>& v, const RefVisitor& f) {
     if (v) Codec<T>::visit(*v, f);
   }
+  static void unshare(std::shared_ptr<T>& v, RecordCopies& c) {
+    if (!v) return;
+    auto it = c.find(v.get());
+    if (it != c.end()) {
+      v = std::static_pointer_cast<T>(it->second);
+      return;
+    }
+    auto copy = std::make_shared<T>(*v);
+    c.emplace(v.get(), copy);
+    v = copy;
+    detail::unshare(*copy, c);
+  }
 };
 
 // ---- methods callable by name ----------------------------------------------------------------------
@@ -288,6 +331,7 @@ struct MethodInfo {
 struct TypeInfo : StructInfo {
   std::vector<MethodInfo> methods;
   int execution_order = 0;  // lower runs its per-frame update earlier
+  bool single = false;      // at most one per object: adding another gives back the one there
   std::function<std::unique_ptr<Component>()> create;
   void* (*to_base)(Component*) = nullptr;
   const void* (*to_cbase)(const Component*) = nullptr;
@@ -301,6 +345,7 @@ struct TypeInfo : StructInfo {
     return f.load(to_base(&c), j, r, err);
   }
   void visit_refs(Component& c, const RefVisitor& f) const { visit(to_base(&c), f); }
+  void unshare_records(Component& c, RecordCopies& copies) const { unshare(to_base(&c), copies); }
   Json dump(const Component& c) const { return StructInfo::dump(to_cbase(&c)); }
 
   template <class D>
@@ -315,6 +360,16 @@ class TypeBuilder : public StructBuilder<D> {
   template <class F, class C>
   TypeBuilder& field(std::string name, F C::*member) {
     StructBuilder<D>::field(std::move(name), member);
+    return *this;
+  }
+  TypeBuilder& required() {
+    StructBuilder<D>::required();
+    return *this;
+  }
+  // At most one per object (rigid bodies, colliders of one shape...): add<T>() on an object that has
+  // one returns that one, untouched, so code that adds one to an object that may carry one is safe.
+  TypeBuilder& single() {
+    tinfo_.single = true;
     return *this;
   }
   TypeBuilder& order(int execution_order) {

@@ -120,6 +120,9 @@ GameObject* World::instantiate(const GameObject& src, GameObject* parent) {
   }
   std::unordered_map<const Object*, Object*> map;
   GameObject* root = clone_tree(src, map);
+  // Shared records are copied with the tree (in tree order, so aliasing maps the same way every time).
+  RecordCopies records;
+  unshare_tree(*root, records);
   // Point references into the copied tree at the copies.
   const RefVisitor remap = [&map](RefBase& r) {
     if (Object* t = r.raw()) {
@@ -152,6 +155,11 @@ GameObject* World::instantiate(const GameObject& src, const Vec3& position, cons
   root->transform().set_position_and_rotation(position, rotation);
   if (!building_ && root->active_in_hierarchy()) on_became_active(*root);
   return root;
+}
+
+void World::unshare_tree(GameObject& o, RecordCopies& records) {
+  for (auto& c : o.components_) c->type().unshare_records(*c, records);
+  for (GameObject* k : o.children_) unshare_tree(*k, records);
 }
 
 Component* World::matching(const Component& src_comp, GameObject* copy) {
@@ -260,7 +268,8 @@ void World::destroy(GameObject* o) {
 }
 
 void World::destroy(Component* c) {
-  if (!c || c->owner_->is_template()) return;
+  if (!c || c->owner_->is_template() || c->destroy_requested_) return;
+  c->destroy_requested_ = true;
   pending_components_.push_back(Ref<Component>(c));
 }
 
@@ -328,21 +337,25 @@ void World::flush_destroys() {
     std::vector<Component*> comps;
     for (auto& r : pending_components_)
       if (Component* c = r.get())
-        if (!c->owner_->destroying_) comps.push_back(c);
+        if (!c->owner_->is_destroying()) comps.push_back(c);
     pending_objects_.clear();
     pending_components_.clear();
-    std::sort(comps.begin(), comps.end());
-    comps.erase(std::unique(comps.begin(), comps.end()), comps.end());
     destroy_now(std::move(objs), std::move(comps));
   }
 }
 
 void World::unload_scene() {
   flush_destroys();
-  std::vector<GameObject*> all_roots = roots_;
-  for (GameObject* r : all_roots) r->destroying_ = true;
-  destroy_now(all_roots, {});
-  flush_destroys();  // objects destroyed by teardown hooks
+  // Teardown hooks may make new objects (a dust effect); those go with the scene too.
+  for (int pass = 0; pass < 8 && !roots_.empty(); ++pass) {
+    std::vector<GameObject*> all_roots = roots_;
+    for (GameObject* r : all_roots) r->destroying_ = true;
+    destroy_now(all_roots, {});
+    flush_destroys();  // objects destroyed by teardown hooks
+  }
+  if (!roots_.empty())
+    Log::error("scene teardown keeps making objects; " + std::to_string(roots_.size()) +
+               " are left in place");
   starts_.clear();
 }
 
@@ -352,6 +365,17 @@ void World::clear_all() {
   template_roots_.clear();
   updaters_.clear();
   starts_.clear();
+}
+
+void World::discard_template(GameObject* root) {
+  if (!root || !root->is_template()) return;
+  if (root->parent_) {
+    root->detach_from_parent();
+  } else {
+    template_roots_.erase(std::remove(template_roots_.begin(), template_roots_.end(), root),
+                          template_roots_.end());
+  }
+  free_object(root);
 }
 
 void World::begin_scene_build() { building_ = true; }

@@ -66,6 +66,8 @@ class World {
   std::size_t object_count() const { return objects_.size(); }
 
   // ---- engine side ----
+  // Objects created from here on (in any later phase of this frame) start in a later frame.
+  void begin_frame(std::uint64_t frame) { current_frame_ = frame; }
   void run_start_phase(std::uint64_t frame);
   void run_update_phase();
   // Pending destroys, until none is left.
@@ -74,6 +76,8 @@ class World {
   void unload_scene();
   // Everything, templates included (end of a run).
   void clear_all();
+  // Frees a template tree at once (a template whose scene data turned out broken); no hooks run.
+  void discard_template(GameObject* root);
   // While a scene is being built, no hooks run; ending the build activates the roots in scene order.
   void begin_scene_build();
   void end_scene_build();
@@ -96,6 +100,7 @@ class World {
   static Component* matching(const Component& src_comp, GameObject* copy);
   GameObject* make_object(std::string name);
   GameObject* clone_tree(const GameObject& src, std::unordered_map<const Object*, Object*>& map);
+  void unshare_tree(GameObject& copy, std::unordered_map<const void*, std::shared_ptr<void>>& records);
   void queue_start(Component& c);
   void collect(GameObject& o, std::vector<GameObject*>& out);
   void destroy_now(std::vector<GameObject*> roots, std::vector<Component*> comps);

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -37,6 +40,28 @@ Ray Camera::screen_ray(Vec2 point) const {
   r.origin = t.position();
   r.direction = glm::normalize(t.rotation() * local);
   return r;
+}
+
+std::optional<Vec2> Camera::world_to_screen(const Vec3& world_point) const {
+  const Transform& t = transform();
+  const Vec3 local = glm::inverse(t.rotation()) * (world_point - t.position());
+  if (!(local.z > 1e-6f)) return std::nullopt;
+  const Vec2 size = Screen::size();
+  const float aspect = size.y > 0 ? size.x / size.y : 1.0f;
+  const float half = std::tan(glm::radians(fov) * 0.5f);
+  const float nx = local.x / (local.z * half * aspect);
+  const float ny = local.y / (local.z * half);
+  return Vec2((nx + 1.0f) * 0.5f * size.x, (1.0f - ny) * 0.5f * size.y);
+}
+
+glm::mat4 Camera::view_matrix() const {
+  const Transform& t = transform();
+  const glm::mat4 pose = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+  return glm::inverse(pose);
+}
+
+glm::mat4 Camera::projection_matrix(float aspect) const {
+  return glm::perspectiveLH_NO(glm::radians(fov), aspect > 0 ? aspect : 1.0f, near_clip, far_clip);
 }
 
 }  // namespace plat

@@ -1,5 +1,9 @@
 #pragma once
 // A perspective camera. Screen points are in pixels with (0, 0) at the top left.
+#include <optional>
+
+#include <glm/mat4x4.hpp>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/TypeInfo.h"
@@ -19,6 +23,14 @@ class Camera : public Component {
 
   // The ray from the eye through a screen point (pixels, y down), in world space.
   Ray screen_ray(Vec2 point) const;
+  // The screen point (pixels, y down) of a world point, or nothing when it is not in front of the eye.
+  std::optional<Vec2> world_to_screen(const Vec3& world_point) const;
+
+  // For drawing: world to eye space (the object's position and rotation; its scale is ignored), with
+  // +Z forward as everywhere in the game, and the projection of eye space to clip space for the
+  // given width / height.
+  glm::mat4 view_matrix() const;
+  glm::mat4 projection_matrix(float aspect) const;
 };
 
 }  // namespace plat

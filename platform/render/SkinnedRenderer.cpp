@@ -1,0 +1,7 @@
+#include "platform/render/SkinnedRenderer.h"
+
+namespace plat {
+
+PLAT_REFLECT(SkinnedRenderer) { reflect_renderer(t); }
+
+}  // namespace plat
