@@ -1,0 +1,42 @@
+#pragma once
+// Internal: what the physics world keeps for one registered collider. Its Bullet object answers ray
+// casts, sweeps and trigger tests; for a collider that is not part of a rigid body it is also the
+// static obstacle that bodies collide with.
+#include <cstdint>
+#include <memory>
+
+#include <btBulletCollisionCommon.h>
+
+#include "platform/physics/ColliderShape.h"
+#include "platform/physics/ShapeFactory.h"
+
+namespace plat {
+
+class Collider;
+struct BodyRecord;
+
+enum class ColliderRole {
+  Solid,    // blocks bodies and the character capsule
+  Trigger,  // reports overlaps only
+  Member,   // part of a rigid body's shape; its own object serves queries only
+};
+
+struct ColliderRecord {
+  Collider* collider = nullptr;
+  std::uint64_t serial = 0;
+  std::unique_ptr<btCollisionObject> object;
+  std::unique_ptr<BuiltShape> built;
+  ResolvedShape resolved;
+  ColliderShape local;
+  std::uint64_t stamp = 0;  // the Transform's pose stamp last seen
+  std::uint64_t geometry_version = 0;
+  int layer = 0;
+  bool is_trigger = false;
+  bool in_world = false;
+  bool fresh = true;
+  bool attach_dirty = true;
+  ColliderRole role = ColliderRole::Solid;
+  BodyRecord* body = nullptr;
+};
+
+}  // namespace plat

@@ -1,0 +1,3 @@
+#include "PhysicsFixture.h"
+
+PLAT_REFLECT(TriggerLog) {}

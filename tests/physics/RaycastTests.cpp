@@ -1,0 +1,181 @@
+// Ray casts: layer masks, the default query, triggers, distance, and changes made in the same frame.
+#include "PhysicsFixture.h"
+
+#include "platform/physics/MeshCollider.h"
+
+using plat::LayerMask;
+using plat::Ray;
+using plat::RaycastHit;
+using plat::Vec3;
+
+namespace {
+const Ray kForward{Vec3(0, 0, 0), Vec3(0, 0, 1)};
+
+std::string hit_name(const RaycastHit& h) { return h.object() ? h.object()->name() : std::string("-"); }
+}  // namespace
+
+class RaycastTest : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    PhysicsTest::SetUp();
+    // Unit boxes straight ahead, their near faces at z = 1.5, 2.5, 3.5 and 5.5.
+    box("Preview", Vec3(0, 0, 2), Vec3(1), LayerMask::IgnoreRay);
+    trigger("Zone", Vec3(0, 0, 3), Vec3(1));
+    box("Crate", Vec3(0, 0, 4), Vec3(1), LayerMask::BoxLayer);
+    box("Floor", Vec3(0, 0, 6), Vec3(1), LayerMask::FloorLayer);
+  }
+};
+
+TEST_F(RaycastTest, MasksAndDistances) {
+  struct Case {
+    std::uint32_t mask;
+    float max_distance;
+    const char* expected;
+    float distance;
+  };
+  const Case cases[] = {
+      {LayerMask::kDefaultQuery, 100.0f, "Crate", 3.5f},  // skips the ignore-ray layer and the trigger
+      {LayerMask::kAll, 100.0f, "Preview", 1.5f},         // an explicit mask may include layer 2
+      {7u, 0.5f, "-", 0.0f},                              // layers 0..2, but too short
+      {7u, 1.6f, "Preview", 1.5f},
+      {LayerMask::of(LayerMask::FloorLayer), 100.0f, "Floor", 5.5f},
+      {LayerMask::of(LayerMask::FloorLayer), 5.4f, "-", 0.0f},
+      {LayerMask::get_mask({"BoxLayer", "FloorLayer"}), 100.0f, "Crate", 3.5f},
+      {0u, 100.0f, "-", 0.0f},
+  };
+  for (const Case& c : cases) {
+    RaycastHit hit;
+    const bool got = plat::Physics::raycast(kForward, c.max_distance, c.mask, hit);
+    EXPECT_EQ(hit_name(hit), c.expected) << "mask " << c.mask << " max " << c.max_distance;
+    EXPECT_EQ(got, std::string(c.expected) != "-");
+    if (got) {
+      EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+      EXPECT_NEAR(hit.point.z, c.distance, 1e-3f);
+      EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    }
+  }
+}
+
+TEST_F(RaycastTest, AllHitsNearestFirstWithoutTriggers) {
+  std::vector<std::string> names;
+  for (const RaycastHit& h : plat::Physics::raycast_all(kForward, 100.0f, LayerMask::kAll))
+    names.push_back(hit_name(h));
+  EXPECT_EQ(names, (std::vector<std::string>{"Preview", "Crate", "Floor"}));
+}
+
+TEST_F(RaycastTest, AMissLeavesNoColliderAndADestroyedOneReadsAsNone) {
+  RaycastHit hit;
+  ASSERT_TRUE(plat::Physics::raycast(kForward, 100.0f, hit));
+  plat::GameObject* crate = hit.object();
+  EXPECT_FALSE(plat::Physics::raycast(Ray{Vec3(0), Vec3(0, 1, 0)}, 100.0f, hit));
+  EXPECT_FALSE(hit);
+  EXPECT_EQ(hit.object(), nullptr);
+
+  ASSERT_TRUE(plat::Physics::raycast(kForward, 100.0f, hit));
+  plat::destroy(crate);
+  frames();
+  EXPECT_FALSE(hit) << "a kept hit must not point at a freed collider";
+  EXPECT_TRUE(plat::Physics::raycast(kForward, 100.0f, hit));
+  EXPECT_EQ(hit_name(hit), "Floor");
+}
+
+// The aim switches colliders and moves objects, then casts in the same frame.
+TEST_F(RaycastTest, SeesChangesMadeEarlierInTheSameFrame) {
+  plat::GameObject* crate = engine.world().find("Crate");
+  RaycastHit hit;
+  collider(crate)->set_enabled(false);
+  plat::Physics::raycast(kForward, 100.0f, hit);
+  EXPECT_EQ(hit_name(hit), "Floor");
+  collider(crate)->set_enabled(true);
+  plat::Physics::raycast(kForward, 100.0f, hit);
+  EXPECT_EQ(hit_name(hit), "Crate");
+
+  crate->set_layer(LayerMask::IgnoreRay);
+  plat::Physics::raycast(kForward, 100.0f, hit);
+  EXPECT_EQ(hit_name(hit), "Floor");
+  crate->set_layer(LayerMask::BoxLayer);
+
+  crate->transform().set_position(Vec3(-5144, -1.94333f, -13435));  // parked far away
+  plat::Physics::raycast(kForward, 100.0f, hit);
+  EXPECT_EQ(hit_name(hit), "Floor");
+  crate->transform().set_position(Vec3(0, 0, 1));
+  plat::Physics::raycast(kForward, 100.0f, hit);
+  EXPECT_EQ(hit_name(hit), "Crate");
+  EXPECT_NEAR(hit.distance, 0.5f, 1e-3f);
+
+  collider(crate)->size = Vec3(1, 1, 0.2f);  // reshaped in place
+  plat::Physics::raycast(kForward, 100.0f, hit);
+  EXPECT_NEAR(hit.distance, 0.9f, 1e-3f);
+}
+
+TEST_F(RaycastTest, ARayStartingInsideAColliderPassesThroughIt) {
+  RaycastHit hit;
+  ASSERT_TRUE(plat::Physics::raycast(Ray{Vec3(0, 0, 4.2f), Vec3(0, 0, 1)}, 100.0f, hit));
+  EXPECT_EQ(hit_name(hit), "Floor");
+  // ...and so does one going back (with a mask that includes the preview's ignore-ray layer).
+  ASSERT_TRUE(plat::Physics::raycast(Ray{Vec3(0, 0, 4.2f), Vec3(0, 0, -1)}, 100.0f, LayerMask::kAll, hit));
+  EXPECT_EQ(hit_name(hit), "Preview");
+}
+
+TEST_F(RaycastTest, ScaledAndRotatedCollidersAndChildren) {
+  plat::GameObject* parent = engine.world().create("Snap");
+  parent->transform().set_position(Vec3(10, 0, 0));
+  parent->transform().set_local_scale(Vec3(0.5f));
+  parent->transform().set_euler_angles(Vec3(0, 90, 0));
+  plat::GameObject* held = box("Held", Vec3(0), Vec3(1), LayerMask::BoxLayer, parent);
+  held->transform().set_local_position(Vec3(0, 0, 0));
+  held->transform().set_local_scale(Vec3(4));  // world size 2
+  RaycastHit hit;
+  ASSERT_TRUE(plat::Physics::raycast(Ray{Vec3(10, 0, -10), Vec3(0, 0, 1)}, 100.0f, hit));
+  EXPECT_EQ(hit_name(hit), "Held");
+  EXPECT_NEAR(hit.distance, 9.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, RaysMeetMeshColliders) {
+  plat::GameObject* ground = engine.world().create("Ground");
+  ground->set_layer(LayerMask::FloorLayer);
+  auto* mesh = ground->add<plat::MeshCollider>();
+  mesh->set_mesh({Vec3(-5, 0, -5), Vec3(5, 0, -5), Vec3(5, 0, 5), Vec3(-5, 0, 5)}, {0, 2, 1, 0, 3, 2});
+  ground->transform().set_position(Vec3(0, 1, 0));
+  RaycastHit hit;
+  ASSERT_TRUE(plat::Physics::raycast(Ray{Vec3(1, 5, 1), Vec3(0, -1, 0)}, 10.0f, hit));
+  EXPECT_EQ(hit_name(hit), "Ground");
+  EXPECT_NEAR(hit.point.y, 1.0f, 1e-3f);
+  // Two-sided: also from below.
+  EXPECT_TRUE(plat::Physics::raycast(Ray{Vec3(1, -5, 1), Vec3(0, 1, 0)}, 10.0f, hit));
+
+  // A broken mesh is refused with a message and never crashes a query.
+  plat::Log::clear();
+  mesh->set_mesh({Vec3(0), Vec3(1, 0, 0)}, {0, 1, 7});
+  EXPECT_FALSE(plat::Physics::raycast(Ray{Vec3(1, 5, 1), Vec3(0, -1, 0)}, 10.0f, hit));
+  EXPECT_EQ(plat::Log::count_containing("no usable triangles"), 1u);
+}
+
+TEST(PhysicsWithout, RaysMissWhenThereIsNoPhysicsService) {
+  plat::Engine e;
+  auto* o = e.world().create("Box");
+  o->add<plat::BoxCollider>();
+  RaycastHit hit;
+  hit.distance = 3;
+  EXPECT_FALSE(plat::Physics::raycast(Ray{Vec3(0, 0, -5), Vec3(0, 0, 1)}, 10.0f, hit));
+  EXPECT_FALSE(hit);
+  EXPECT_EQ(hit.distance, 0.0f);
+}
+
+// The landing watcher casts from the falling box's own centre with mask 7 while the box is on layer
+// 0: it must see what lies below, never the box itself.
+TEST_F(PhysicsTest, TheLandingRayFromInsideTheBoxSeesOnlyWhatIsBelow) {
+  box("Mat", Vec3(0, -0.05f, 0), Vec3(4, 0.1f, 4), 1);
+  plat::GameObject* b = dynamic_box("Crate", Vec3(0, 3, 0));
+  b->set_layer(LayerMask::Default);
+  const Ray down{Vec3(0), Vec3(0, -1, 0)};
+  RaycastHit hit;
+  int landed_at = -1;
+  for (int i = 0; i < 200 && landed_at < 0; ++i) {
+    frames();
+    if (plat::Physics::raycast(Ray{b->transform().position(), down.direction}, 0.5f, 7u, hit)) landed_at = i;
+  }
+  ASSERT_GE(landed_at, 0);
+  EXPECT_EQ(hit_name(hit), "Mat");
+  EXPECT_LT(b->transform().position().y, 0.55f);
+}

@@ -1,0 +1,196 @@
+// Trigger volumes: enter, stay, exit per pair and step, with the timing the game relies on.
+#include "PhysicsFixture.h"
+
+#include "platform/physics/SphereCollider.h"
+
+using plat::Vec3;
+
+namespace {
+// The flag a carry preview or build ghost keeps: set by any enter, cleared by any exit.
+class CollidingFlag : public plat::Component {
+  PLAT_COMPONENT(CollidingFlag)
+  bool colliding = false;
+  void on_trigger_enter(plat::Collider&) override { colliding = true; }
+  void on_trigger_exit(plat::Collider&) override { colliding = false; }
+};
+PLAT_REFLECT(CollidingFlag) {}
+
+// Destroys whatever enters (the exit zone's habit).
+class Killer : public plat::Component {
+  PLAT_COMPONENT(Killer)
+  void on_trigger_enter(plat::Collider& c) override { plat::destroy(&c.object()); }
+};
+PLAT_REFLECT(Killer) {}
+}  // namespace
+
+// A box driven through a trigger by its Transform: one event per step, in the right order.
+TEST_F(PhysicsTest, EnterStayExitFollowTheSteps) {
+  TriggerLog* t = trigger("Zone", Vec3(0, 0, 0));
+  plat::GameObject* b = box("Crate", Vec3(5, 0, 0), Vec3(0.5f));
+  struct Case {
+    float x;  // where the box is before the frame
+    Events expected;
+  };
+  const Case script[] = {
+      {5.0f, {}},
+      {0.5f, {"enter:Crate"}},
+      {0.2f, {"stay:Crate"}},
+      {0.2f, {"stay:Crate"}},
+      {1.2f, {"stay:Crate"}},  // still overlapping by 0.05
+      {1.3f, {"exit:Crate"}},  // just touching-free
+      {4.0f, {}},
+      {0.0f, {"enter:Crate"}},
+  };
+  int frame = 0;
+  for (const Case& c : script) {
+    b->transform().set_position(Vec3(c.x, 0, 0));
+    frames();
+    EXPECT_EQ(t->take(), c.expected) << "frame " << frame << " at x=" << c.x;
+    ++frame;
+  }
+}
+
+TEST_F(PhysicsTest, StayKeepsComingForABodyAtRest) {
+  floor();
+  TriggerLog* bin = trigger("Bin", Vec3(0, 1, 0), Vec3(3, 2, 3));
+  plat::GameObject* b = dynamic_box("Crate", Vec3(0, 1.5f, 0), Vec3(0.5f));
+  frames(300);
+  ASSERT_TRUE(body(b)->is_sleeping());
+  EXPECT_EQ(body(b)->velocity(), Vec3(0));
+  bin->take();
+  frames(5);
+  EXPECT_EQ(bin->take(), Events(5, "stay:Crate"));
+}
+
+// "Wait, enable the collider and clear the flag": the overlap found by switching on must arrive in a
+// later step, or the clear would wipe it out.
+TEST_F(PhysicsTest, SwitchingOnReportsExistingOverlapInALaterStep) {
+  box("Shelf", Vec3(0, 0, 0));
+  plat::GameObject* ghost = engine.world().create("Ghost");
+  auto* vol = ghost->add<plat::BoxCollider>();
+  vol->is_trigger = true;
+  vol->set_enabled(false);
+  auto* flag = ghost->add<CollidingFlag>();
+  frames(3);
+  EXPECT_FALSE(flag->colliding);
+
+  vol->set_enabled(true);
+  flag->colliding = false;
+  EXPECT_FALSE(flag->colliding);  // nothing synchronous
+  frames();
+  EXPECT_TRUE(flag->colliding);
+}
+
+TEST_F(PhysicsTest, PairsEndOnSwitchOffHideAndDestroy) {
+  struct Case {
+    const char* how;
+    void (*end)(plat::GameObject* other);
+    Events same_frame;  // events of the frame in which the pair is ended (before its physics step)
+    Events next_frame;
+  };
+  const Case cases[] = {
+      {"switch off",
+       [](plat::GameObject* o) { o->get<plat::BoxCollider>()->set_enabled(false); },
+       {"exit:Other"},
+       {}},
+      {"hide", [](plat::GameObject* o) { o->set_active(false); }, {"exit:Other"}, {}},
+      // A destroy takes effect at the end of the frame: the step still sees it, the exit comes with
+      // the destroy while the object can still be read.
+      {"destroy", [](plat::GameObject* o) { plat::destroy(o); }, {"stay:Other", "exit:Other"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    TriggerLog* t = trigger("Zone", Vec3(0));
+    plat::GameObject* other = box("Other", Vec3(0.5f, 0, 0));
+    const plat::Ref<plat::GameObject> other_ref(other);
+    frames(2);
+    ASSERT_EQ(t->take(), (Events{"enter:Other", "stay:Other"}));
+    c.end(other);
+    EXPECT_TRUE(t->events.empty()) << "no exit inside the call";
+    frames();
+    EXPECT_EQ(t->take(), c.same_frame);
+    frames();
+    EXPECT_EQ(t->take(), c.next_frame);
+    plat::destroy(&t->object());
+    if (other_ref && !other_ref->is_destroying()) plat::destroy(other_ref.get());
+    frames();
+  }
+}
+
+TEST_F(PhysicsTest, DestroyingTheTriggerTellsNoOneAndLeavesNoPair) {
+  TriggerLog* t = trigger("Zone", Vec3(0));
+  box("Other", Vec3(0));
+  frames(2);
+  plat::destroy(&t->object());
+  frames();
+  EXPECT_EQ(physics->trigger_pair_count(), 0u);
+  EXPECT_EQ(plat::Log::error_count(), 0u);
+}
+
+TEST_F(PhysicsTest, CalledOnlyForNonTriggerCollidersOutsideItsOwnHierarchy) {
+  TriggerLog* t = trigger("Ghost", Vec3(0));
+  // The ghost's own child collider, another trigger, and a layer the matrix keeps apart: none report.
+  box("GhostPart", Vec3(0.2f, 0, 0), Vec3(0.5f), 0, &t->object());
+  trigger("OtherZone", Vec3(0.3f, 0, 0));
+  box("FloorTile", Vec3(-0.3f, 0, 0), Vec3(0.5f), plat::LayerMask::FloorLayer);
+  physics->set_layer_collision(plat::LayerMask::IgnoreRay, plat::LayerMask::FloorLayer, false);
+  // A sphere on the default layer does.
+  plat::GameObject* s = engine.world().create("Ball");
+  s->add<plat::SphereCollider>()->radius = 0.25f;
+  frames();
+  EXPECT_EQ(t->take(), (Events{"enter:Ball"}));
+}
+
+TEST_F(PhysicsTest, EventsComeInTheOrderThePairsBegan) {
+  TriggerLog* t = trigger("Zone", Vec3(0), Vec3(4));
+  plat::GameObject* a = box("A", Vec3(10, 0, 0), Vec3(0.5f));
+  plat::GameObject* b = box("B", Vec3(12, 0, 0), Vec3(0.5f));
+  plat::GameObject* c = box("C", Vec3(14, 0, 0), Vec3(0.5f));
+  b->transform().set_position(Vec3(0.5f, 0, 0));
+  frames();
+  a->transform().set_position(Vec3(-0.5f, 0, 0));
+  frames();
+  EXPECT_EQ(t->take(), (Events{"enter:B", "stay:B", "enter:A"}));
+  // B leaves while C comes: B's exit (older pair) before C's enter, so a one-flag reader ends set.
+  b->transform().set_position(Vec3(12, 0, 0));
+  c->transform().set_position(Vec3(0, 0.5f, 0));
+  frames();
+  EXPECT_EQ(t->take(), (Events{"exit:B", "stay:A", "enter:C"}));
+}
+
+TEST_F(PhysicsTest, ExactShapesNotBoundingBoxes) {
+  // A box turned 45 degrees: its bounding box reaches the sphere, the box itself does not.
+  TriggerLog* t = trigger("Zone", Vec3(0), Vec3(2));
+  t->object().transform().set_euler_angles(Vec3(0, 45, 0));
+  plat::GameObject* s = engine.world().create("Ball");
+  s->add<plat::SphereCollider>()->radius = 0.2f;
+  s->transform().set_position(Vec3(1.05f, 0, 1.05f));  // inside the turned box's bounds, outside the box
+  frames();
+  EXPECT_TRUE(t->take().empty());
+  s->transform().set_position(Vec3(0.7f, 0, 0.7f));
+  frames();
+  EXPECT_EQ(t->take(), (Events{"enter:Ball"}));
+}
+
+TEST_F(PhysicsTest, DestroyFromACallbackIsSafeAndTheVictimLeavesNextFrame) {
+  TriggerLog* t = trigger("Exit", Vec3(0));
+  t->object().add<Killer>();
+  box("Customer", Vec3(0));
+  frames();
+  EXPECT_EQ(t->take(), (Events{"enter:Customer", "exit:Customer"}));
+  EXPECT_EQ(engine.world().find("Customer"), nullptr);
+  frames();
+  EXPECT_TRUE(t->take().empty());
+  EXPECT_EQ(plat::Log::error_count(), 0u);
+}
+
+TEST_F(PhysicsTest, SceneUnloadEndsPairsSilently) {
+  TriggerLog* t = trigger("Zone", Vec3(0));
+  box("Other", Vec3(0));
+  frames();
+  t->take();
+  physics->on_scene_unload();
+  EXPECT_EQ(physics->trigger_pair_count(), 0u);
+  engine.world().unload_scene();
+  EXPECT_EQ(plat::Log::error_count(), 0u);
+}
