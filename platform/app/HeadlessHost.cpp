@@ -2,15 +2,27 @@
 
 #include <cmath>
 
+#include "platform/app/GameServices.h"
+#include "platform/save/SqliteSaveBackend.h"
+
 namespace plat {
 
-HeadlessHost::HeadlessHost(HostOptions options) : options_(options), engine_(std::make_unique<Engine>()) {
+HeadlessHost::HeadlessHost(HostOptions options) : options_(std::move(options)) {
+  save_ = std::make_unique<SaveStore>(
+      options_.save_dir.empty() ? nullptr : std::make_unique<SqliteSaveBackend>(options_.save_dir));
+  SaveStore::set_current(save_.get());
+  engine_ = std::make_unique<Engine>();
+  if (options_.game_services) add_game_services(*engine_, ServiceOptions{.navmesh = options_.navmesh});
   engine_->random().seed(options_.seed);
   if (options_.counter_guids) engine_->guids().use_counter();
   engine_->clock().use_fake_wall_clock(WallTime{});
 }
 
-HeadlessHost::~HeadlessHost() = default;
+HeadlessHost::~HeadlessHost() {
+  // The scene goes first, while the save store it writes to is still there.
+  engine_.reset();
+  save_.reset();
+}
 
 void HeadlessHost::frame() {
   if (before_frame_) before_frame_();

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/save/SaveStore.h"
 
 namespace plat {
 
@@ -13,6 +15,10 @@ struct HostOptions {
   std::uint32_t seed = 1;
   std::int64_t frame_ns = 10'000'000;
   bool counter_guids = true;  // predictable identifiers for tests
+  bool game_services = true;  // physics, navigation, tweens, sound... (see GameServices.h)
+  bool navmesh = true;        // with game_services: Detour navmesh, else straight-line walking
+  // Saves go to SQLite files in this folder; empty keeps them in memory.
+  std::string save_dir;
 };
 
 class HeadlessHost {
@@ -23,6 +29,7 @@ class HeadlessHost {
   HeadlessHost& operator=(const HeadlessHost&) = delete;
 
   Engine& engine() { return *engine_; }
+  SaveStore& save() { return *save_; }
   World& world() { return engine_->world(); }
   const HostOptions& options() const { return options_; }
 
@@ -42,6 +49,7 @@ class HeadlessHost {
   void frame();
 
   HostOptions options_;
+  std::unique_ptr<SaveStore> save_;
   std::unique_ptr<Engine> engine_;
   std::function<void()> before_frame_;
 };
