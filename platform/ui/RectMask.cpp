@@ -1,0 +1,7 @@
+#include "platform/ui/RectMask.h"
+
+namespace plat {
+
+PLAT_REFLECT(RectMask) {}
+
+}  // namespace plat
