@@ -53,6 +53,12 @@ class Component : public Object {
 
   // Calls `fn` after `seconds` in the routine phase; dropped if this component is destroyed first.
   void invoke_after(float seconds, std::function<void()> fn);
+  // The same for a method of this component: invoke_after(2.0f, &DailyStats::Set).
+  template <class C>
+  void invoke_after(float seconds, void (C::*method)()) {
+    C* self = static_cast<C*>(this);
+    invoke_after(seconds, std::function<void()>([self, method] { (self->*method)(); }));
+  }
   // The same for a method of this component's table, by name (checked now: an unknown name logs).
   void invoke(std::string_view method, float seconds);
   void cancel_invokes();

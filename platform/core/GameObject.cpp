@@ -154,9 +154,15 @@ Object* first_component_where(Object* game_object, bool (*test)(Object*)) {
 }
 bool is_game_object(Object* o) { return dynamic_cast<GameObject*>(o) != nullptr; }
 std::string describe(Object* o) {
-  if (auto* go = dynamic_cast<GameObject*>(o)) return "@" + go->path();
-  if (auto* c = dynamic_cast<Component*>(o))
-    return "@" + c->object().path() + ":" + std::string(c->type_name());
+  // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on "@" + a + ":" + b in release builds.
+  std::string out = "@";
+  if (auto* go = dynamic_cast<GameObject*>(o)) return out += go->path();
+  if (auto* c = dynamic_cast<Component*>(o)) {
+    out += c->object().path();
+    out += ':';
+    out += c->type_name();
+    return out;
+  }
   return "<asset>";
 }
 }  // namespace detail

@@ -35,15 +35,11 @@ World& World::current() {
 }
 bool World::has_current() { return g_world != nullptr; }
 
-void World::guarded(Component& c, const char* hook, const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::error(std::string(c.type_name()) + " on '" + c.object().path() + "' failed in " + hook + ": " +
-               e.what());
-  } catch (...) {
-    Log::error(std::string(c.type_name()) + " on '" + c.object().path() + "' failed in " + hook);
-  }
+void World::log_failure(Component& c, const char* hook, const char* what) {
+  std::string msg(c.type_name());
+  msg += " on '" + c.object().path() + "' failed in " + hook;
+  if (what) msg += std::string(": ") + what;
+  Log::error(msg);
 }
 
 GameObject* World::make_object(std::string name) {

@@ -2,6 +2,7 @@
 // Owns every scene object and template, and runs the object lifecycle: hooks on show/hide, the start
 // and update phases, template copies with reference remapping, and destruction at the end of the frame.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -94,7 +95,17 @@ class World {
   std::uint64_t next_serial() { return ++serial_; }
 
   // Runs a hook, logging (not propagating) anything it throws.
-  static void guarded(Component& c, const char* hook, const std::function<void()>& f);
+  template <class F>
+  static void guarded(Component& c, const char* hook, F&& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      log_failure(c, hook, e.what());
+    } catch (...) {
+      log_failure(c, hook, nullptr);
+    }
+  }
+  static void log_failure(Component& c, const char* hook, const char* what);
 
  private:
   static Component* matching(const Component& src_comp, GameObject* copy);
