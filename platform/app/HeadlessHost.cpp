@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/app/GameServices.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/save/SqliteSaveBackend.h"
 
 namespace plat {
@@ -12,7 +14,10 @@ HeadlessHost::HeadlessHost(HostOptions options) : options_(std::move(options)) {
       options_.save_dir.empty() ? nullptr : std::make_unique<SqliteSaveBackend>(options_.save_dir));
   SaveStore::set_current(save_.get());
   engine_ = std::make_unique<Engine>();
-  if (options_.game_services) add_game_services(*engine_, ServiceOptions{.navmesh = options_.navmesh});
+  if (options_.game_services) {
+    add_game_services(*engine_, ServiceOptions{.navmesh = options_.navmesh});
+    input_ = &engine_->service<Input>()->add_source<ScriptedInput>();
+  }
   engine_->random().seed(options_.seed);
   if (options_.counter_guids) engine_->guids().use_counter();
   engine_->clock().use_fake_wall_clock(WallTime{});

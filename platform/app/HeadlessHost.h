@@ -11,6 +11,8 @@
 
 namespace plat {
 
+class ScriptedInput;
+
 struct HostOptions {
   std::uint32_t seed = 1;
   std::int64_t frame_ns = 10'000'000;
@@ -30,6 +32,8 @@ class HeadlessHost {
 
   Engine& engine() { return *engine_; }
   SaveStore& save() { return *save_; }
+  // Scripted input for this run (null without the game services).
+  ScriptedInput* input() { return input_; }
   World& world() { return engine_->world(); }
   const HostOptions& options() const { return options_; }
 
@@ -51,6 +55,7 @@ class HeadlessHost {
   HostOptions options_;
   std::unique_ptr<SaveStore> save_;
   std::unique_ptr<Engine> engine_;
+  ScriptedInput* input_ = nullptr;
   std::function<void()> before_frame_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/app/HeadlessHost.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
@@ -37,6 +38,43 @@ TEST(HeadlessHost, SaveFolderKeepsWhatARunSaved) {
     EXPECT_EQ(SaveStore::current().load<float>("Balance", SaveStore::kDefaultFile), 700.0f);
   }
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace plat
+
+#include "platform/app/ScriptSink.h"
+#include "platform/input/Input.h"
+
+namespace plat {
+namespace {
+
+TEST(HeadlessHost, ScriptDrivesAxesAndKeys) {
+  HeadlessHost host;
+  std::string error;
+  auto script = InputScript::parse(R"([
+    {"at": 0.0, "axis": "Horizontal", "value": 1},
+    {"at": 0.05, "key": "Space"},
+    {"at": 0.1, "axis": "Horizontal", "value": 0},
+    {"at": 0.1, "click": "Nowhere/Button"}
+  ])",
+                                   error);
+  ASSERT_TRUE(script) << error;
+  ScriptSink sink(*host.input());
+  host.set_before_frame([&] { script->feed(host.seconds(), sink); });
+  std::vector<float> horizontal;
+  std::vector<bool> space;
+  for (int i = 0; i < 14; ++i) {
+    host.run_frames(1);
+    horizontal.push_back(Input::current().axis("Horizontal"));
+    space.push_back(Input::current().key_down("Space"));
+  }
+  EXPECT_EQ(horizontal.front(), 1.0f);
+  EXPECT_EQ(horizontal.back(), 0.0f);
+  EXPECT_EQ(std::count(space.begin(), space.end(), true), 1);
+  // A click on a path with no button is logged, and the run goes on.
+  EXPECT_EQ(Log::count_containing("no clickable button at \"Nowhere/Button\""), 1u);
+  Log::clear();
 }
 
 }  // namespace
