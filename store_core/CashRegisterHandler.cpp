@@ -1,0 +1,7 @@
+#include "store_core/CashRegisterHandler.h"
+
+namespace game {
+
+PLAT_REFLECT(CashRegisterHandler) {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "store_core/CashierQueue.h"
+
+namespace game {
+
+PLAT_REFLECT(CashierQueue) {}
+
+}  // namespace game

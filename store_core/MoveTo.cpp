@@ -1,0 +1,7 @@
+#include "store_core/MoveTo.h"
+
+namespace game {
+
+PLAT_REFLECT(MoveTo) {}
+
+}  // namespace game

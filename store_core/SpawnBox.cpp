@@ -1,0 +1,7 @@
+#include "store_core/SpawnBox.h"
+
+namespace game {
+
+PLAT_REFLECT(SpawnBox) {}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+// A placed restocker employee (kind "Restocker").
+// Its identity (UniqueID; Instiated true when placed new, false when restored) is written onto the
+// template before each copy; `myType` is its placement ghost template, whose object name is its kind.
+// Its behaviour comes with its own Part.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeInfo.h"
+
+namespace game {
+
+class StockerAI : public plat::Component {
+  PLAT_COMPONENT(StockerAI)
+
+  bool Instiated = false;
+  std::string UniqueID;
+  plat::Ref<plat::GameObject> myType;  // scene: the placement ghost template
+
+  // The Move and Destroy context buttons, bound by the aim.
+  void MoveShelf();
+  void DestroyShelf();
+  // Called by a bar's restocker fill when it has moved what it could from the carried box.
+  void CheckOurBox();
+};
+
+}  // namespace game

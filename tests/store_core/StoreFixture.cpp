@@ -1,0 +1,184 @@
+#include "tests/store_core/StoreFixture.h"
+
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/World.h"
+#include "platform/ui/Text.h"
+#include "store_core/BigBoxDataHolder.h"
+#include "store_core/BoxDataHolder.h"
+#include "store_core/GlobalVariables.h"
+#include "store_core/NotificationHandler.h"
+#include "store_core/ObjectKinds.h"
+#include "store_core/SFXHandler.h"
+#include "store_core/SaveGameData.h"
+#include "store_core/ShelfDataHolder.h"
+#include "store_core/ShopVariable.h"
+#include "store_core/SideCashier.h"
+#include "store_core/StockerAI.h"
+#include "store_core/VendingMachineData.h"
+
+namespace storetest {
+
+std::vector<Birth>& births() {
+  static std::vector<Birth> b;
+  return b;
+}
+
+namespace {
+
+// Notes the identity a copy was born with (templates never run hooks, so only copies note).
+class RestoreProbe : public plat::Component {
+  PLAT_COMPONENT(RestoreProbe)
+  void on_create() override {
+    Birth b;
+    b.object = object().name();
+    if (auto* c = get<game::BoxDataHolder>()) b.id = c->UniqueID, b.flag = c->instiatedItem;
+    if (auto* c = get<game::BigBoxDataHolder>()) b.id = c->UniqueID, b.flag = c->instiatedItem;
+    if (auto* c = get<game::ShelfDataHolder>()) b.id = c->UniqueID, b.flag = c->instiatedItem;
+    if (auto* c = get<game::SideCashier>()) b.id = c->UniqueID, b.flag = c->Instiated;
+    if (auto* c = get<game::VendingMachineData>()) b.id = c->UniqueID, b.flag = c->Instiated;
+    if (auto* c = get<game::StockerAI>()) b.id = c->UniqueID, b.flag = c->Instiated;
+    b.parent = object().parent() ? object().parent()->name() : "";
+    b.position = transform().position();
+    b.frame = plat::Engine::current().clock().frame();
+    births().push_back(b);
+  }
+};
+PLAT_REFLECT(RestoreProbe) {}
+
+}  // namespace
+
+StoreTest::StoreTest(StoreOptions options) {
+  plat::Log::clear();
+  plat::Run::reset();
+  births().clear();
+  plat::HostOptions host;
+  host.navmesh = false;
+  host.save_dir = options.save_dir;
+  host_ = std::make_unique<plat::HeadlessHost>(host);
+  for (int i = 0; i < 24; ++i) {
+    auto clip = std::make_unique<plat::AudioClip>();
+    clip->name = clip_name(i);
+    clip->length = 0.1f;
+    clips_.push_back(std::move(clip));
+  }
+  shopPaint_.color = plat::Color{1, 1, 1, 1};
+  make_templates();
+  host_->engine().scenes().register_scene("MainShopScene",
+                                          [this](plat::World& w, std::string&) { return build(w); });
+}
+
+StoreTest::~StoreTest() {
+  // The scene and its templates go while the clips and the material they name still exist.
+  host_.reset();
+}
+
+void StoreTest::TearDown() {
+  std::string errors;
+  for (auto& e : plat::Log::entries())
+    if (e.level == plat::LogLevel::Error) errors += "\n  " + e.text;
+  EXPECT_EQ(plat::Log::error_count(), expected_errors_) << "logged errors:" << errors;
+}
+
+plat::RecordingAudio& StoreTest::audio() { return *plat::Audio::find()->recording(); }
+
+void StoreTest::load_store() { ASSERT_TRUE(host_->engine().scenes().switch_now(world(), "MainShopScene")); }
+
+void StoreTest::reload_store() {
+  host_->engine().scenes().load("MainShopScene");
+  step();
+}
+
+void StoreTest::make_templates() {
+  plat::World& w = world();
+  boxTemplate_ = w.create_template("StockBox");
+  boxTemplate_->add<game::BoxDataHolder>();
+  boxTemplate_->add<RestoreProbe>();
+
+  const char* crateKinds[] = {"Shelf-Single", "Fridge",           "Freezer",
+                              "SideCashier",  "VendingMachine04", "Restocker"};
+  for (const char* kind : crateKinds) {
+    plat::GameObject* t = w.create_template(std::string("Crate - ") + kind);
+    t->add<game::BigBoxDataHolder>()->myType = kind;
+    t->add<RestoreProbe>();
+    crateTemplates_.push_back(t);
+  }
+
+  const char* fixtureKinds[] = {"Shelf - Single", "Shelving - Prefab", "Fridge",   "Freezer",
+                                "SideCashier",    "VendingMachine04",  "Restocker"};
+  for (const char* kind : fixtureKinds) {
+    plat::GameObject* t = w.create_template(kind);
+    const std::string k = kind;
+    if (game::ObjectKinds::is_shelf_unit(k))
+      t->add<game::ShelfDataHolder>();
+    else if (k == "SideCashier")
+      t->add<game::SideCashier>();
+    else if (k == "VendingMachine04")
+      t->add<game::VendingMachineData>();
+    else
+      t->add<game::StockerAI>();
+    t->add<RestoreProbe>();
+    fixtureTemplates_.push_back(t);
+  }
+
+  // The toast: root, its panel at child 0, the label at child 0 of the panel.
+  toastTemplate_ = w.create_template("Toast");
+  plat::GameObject* panel = w.create_template("Panel", toastTemplate_);
+  w.create_template("Text", panel)->add<plat::Text>();
+}
+
+bool StoreTest::build(plat::World& w) {
+  Scene s;
+  plat::GameObject* systems = w.create("Systems");
+  s.shop = systems->add<game::ShopVariable>();
+  s.hub = systems->add<game::GlobalVariables>();
+  s.save = systems->add<game::SaveGameData>();
+
+  plat::GameObject* audio = w.create("Audio", systems);
+  audio->add<plat::AudioSource>();
+  s.sfx = audio->add<game::SFXHandler>();
+  for (auto& c : clips_) s.sfx->clips.emplace_back(c.get());
+
+  plat::GameObject* ui = w.create("UI");
+  s.toastPanel = w.create("Toasts", ui);
+  s.toasts = s.toastPanel->add<game::NotificationHandler>();
+  s.toasts->notifyContent = s.toastPanel;
+  s.toasts->notifyPrefab = toastTemplate_;
+  s.balance = w.create("Balance", ui)->add<plat::Text>();
+  s.balance->text = "----";
+  s.namePanel = w.create("NamePanel", ui);
+  s.namePanel->set_active(false);
+
+  plat::GameObject* world = w.create("World");
+  s.wall1 = w.create("ExpansionWall1", world);
+  s.wall2 = w.create("ExpansionWall2", world);
+  s.shopName = w.create("ShopNameLabel", world)->add<plat::Text>();
+  for (int i = 0; i < 3; ++i) {
+    plat::GameObject* p = w.create("Delivery" + std::to_string(i), world);
+    p->transform().set_position(plat::Vec3(-8.0f, 0.5f, 9.0f + static_cast<float>(i)));
+    s.slots.push_back(p);
+    plat::GameObject* c = w.create("CrateSpot" + std::to_string(i), world);
+    c->transform().set_position(plat::Vec3(-9.0f, 0.5f, 12.0f + static_cast<float>(i)));
+    s.crateSlots.push_back(c);
+  }
+
+  s.hub->balanceText = s.balance;
+  s.hub->sfxHandler = s.sfx;
+  s.hub->notificationHandler = s.toasts;
+  s.hub->saveData = s.save;
+  s.save->removeWall = s.wall1;
+  s.save->removeWallLV2 = s.wall2;
+  s.save->giveName = s.namePanel;
+  s.save->InteractiveBox = boxTemplate_;
+  for (auto* t : crateTemplates_) s.save->BigBox.emplace_back(t);
+  for (auto* t : fixtureTemplates_) s.save->PrefabObjects.emplace_back(t);
+  for (auto* p : s.slots) s.save->slots.emplace_back(p);
+  for (auto* p : s.crateSlots) s.save->bigBoxSlots.emplace_back(p);
+  s.save->ShopName = s.shopName;
+  s.save->ShopMaterial = &shopPaint_;
+  scene_ = s;
+  return true;
+}
+
+}  // namespace storetest
