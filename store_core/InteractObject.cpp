@@ -1,5 +1,7 @@
 #include "store_core/InteractObject.h"
 
+#include "platform/core/Log.h"
+
 namespace game {
 
 PLAT_REFLECT(InteractObject) {
@@ -22,6 +24,8 @@ PLAT_REFLECT(InteractObject) {
   t.method("Interact", &InteractObject::Interact);
 }
 
-void InteractObject::Interact() {}
+void InteractObject::Interact() {
+  plat::Log::info("InteractObject.Interact on '" + object().path() + "': using props is not built yet");
+}
 
 }  // namespace game
