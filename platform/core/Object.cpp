@@ -19,9 +19,11 @@ struct Table {
   std::vector<std::uint32_t> free;
   std::uint32_t live = 0;
 };
+// Never destroyed: objects held by other statics (assets, run state) may be freed after this file's
+// statics would have been, and must still find their slot.
 Table& table() {
-  static Table t;
-  return t;
+  static Table* t = new Table;
+  return *t;
 }
 }  // namespace
 

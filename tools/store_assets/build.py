@@ -102,6 +102,21 @@ class Known:
             node["node"] = inner
             return node
         here = (path + "/" + node["name"]).lstrip("/")
+        # Animation events call a method of a component on the same object: only declared ones count.
+        node_methods = {m for c in node.get("components", []) if self.has(c["type"])
+                        for m in self.types[c["type"]]["methods"]}
+        for c in node.get("components", []):
+            if c["type"] == "Animator" and isinstance(c.get("states"), list):
+                for st in c["states"]:
+                    events = st.get("events")
+                    if not isinstance(events, list):
+                        continue
+                    for e in events:
+                        if e.get("method") not in node_methods:
+                            self.pending.append((file, here, "Animator", "event -> %s" % e.get("method")))
+                    st["events"] = [e for e in events if e.get("method") in node_methods]
+                    if not st["events"]:
+                        del st["events"]
         kept = []
         for c in node.get("components", []):
             t = c["type"]

@@ -227,13 +227,16 @@ def player():
             f_CrouchSpeedMultiplier=0.5, f_CrawlHeight=0.6, f_CrawlSpeedMultiplier=0.25, f_HeightChangeSpeed=5,
             handAnimator="@PlayerRig/Body/Camera/Hands:Animator"),
           C("AnimateMovement", lerpSpeed=4),
+          # Camera height per stance (eye 0.15 below the capsule's top), head bob and landing shake.
+          C("CameraEffectsKit", standHeight=1.65, crouchHeight=0.95, crawlHeight=0.45,
+            cameraHolder="@PlayerRig/Body/Camera"),
           tag="Player",
           children=[N("Camera", C("Camera", fov=60, nearClip=0.05, farClip=200),
                       C("Vosk_CameraController", b_RotatesPlayer=True, t_Player="@PlayerRig/Body",
                         v2_Sensitivity=[2, 2], v2_Smooth=[0.04, 0.04], f_MinY=-80, f_MaxY=80),
                       C("Raycasting", cameraRaycast="@PlayerRig/Body/Camera"),
                       tag="MainCamera", pos=(0, 1.65, 0),
-                      children=[N("BoxSnap", pos=(0, -0.05, 0.2), scale=1 / 65.234),
+                      children=[N("BoxSnap", pos=(0, -0.32, 0.2), scale=1 / 65.234),
                                 N("Hands", hands_anim()),
                                 N("BoxHands", hands_anim()),
                                 N("Eraser",
@@ -401,7 +404,9 @@ def hud():
         U("Crouch", rect((1, 1), pivot=(1, 1), pos=(-500, -40), size=(130, 90)), C("Image", color="#4A556880"),
           C("KeyButton", key="Crouch"), children=[label("Caption", "CROUCH", full(), size=22)]),
         U("Stand", rect((1, 1), pivot=(1, 1), pos=(-500, -150), size=(130, 90)), C("Image", color="#4A556880"),
-          C("KeyButton", key="Stand"), children=[label("Caption", "STAND", full(), size=22)])])
+          C("KeyButton", key="Stand"), children=[label("Caption", "STAND", full(), size=22)]),
+        U("Prone", rect((1, 1), pivot=(1, 1), pos=(-640, -40), size=(130, 90)), C("Image", color="#4A556880"),
+          C("KeyButton", key="Prone"), children=[label("Caption", "CRAWL", full(), size=22)])])
     leave = button("Leave", "LEAVE", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -160), size=(260, 80)),
                    on_click=[call("@World/Register/CashierZone:CashierTrigger", "LeaveCash")], color="#C0392B",
                    active=False)

@@ -1,0 +1,29 @@
+#pragma once
+// Draws the interface's draw list: screen-space items into an ImGui draw list over the world (in the
+// list's order, back to front), world-space items as triangles for the scene renderer, each placed by
+// its canvas in the world. Code points that the font lacks are handed to the font for its next bake.
+#include <vector>
+
+#include <imgui.h>
+
+#include "frontend/WorldTriangles.h"
+#include "platform/ui/UiDrawItem.h"
+
+namespace frontend {
+
+class FontAtlas;
+class TextureCache;
+
+class UiRenderer {
+ public:
+  UiRenderer(FontAtlas& font, TextureCache& textures) : font_(font), textures_(textures) {}
+
+  void build(const std::vector<plat::UiDrawItem>& items, GLuint font_texture, WorldTriangles& world,
+             ImDrawList& screen);
+
+ private:
+  FontAtlas& font_;
+  TextureCache& textures_;
+};
+
+}  // namespace frontend

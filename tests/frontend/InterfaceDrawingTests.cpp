@@ -1,0 +1,239 @@
+// How interface items become triangles: text layout (wrapping, CJK, alignment, U+0000, missing
+// glyphs), UTF-8 that is broken, image fills and masks, and the CJK font built from the game's texts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <imgui.h>
+
+#include "frontend/FontAtlas.h"
+#include "frontend/TextLayout.h"
+#include "frontend/UiGeometry.h"
+#include "frontend/Utf8.h"
+
+namespace frontendtest {
+namespace {
+
+using frontend::GlyphInfo;
+using frontend::PlacedGlyph;
+using frontend::TextLayout;
+using plat::Rect;
+using plat::TextAlign;
+using plat::TextRun;
+
+// A font where every glyph is a 10 x 20 box at size 20, except the code points it lacks.
+class BoxFont : public frontend::GlyphSource {
+ public:
+  BoxFont() { box_ = GlyphInfo{10, 0, 0, 10, 20, 0, 0, 1, 1, true}; }
+  float base_size() const override { return 20; }
+  const GlyphInfo* find(char32_t c) const override { return c == U'☃' ? nullptr : &box_; }
+  const GlyphInfo* fallback() const override { return &box_; }
+
+ private:
+  GlyphInfo box_;
+};
+
+std::vector<float> line_tops(const std::vector<PlacedGlyph>& g) {
+  std::vector<float> tops;
+  for (const auto& p : g)
+    if (tops.empty() || tops.back() != p.quad.y) tops.push_back(p.quad.y);
+  return tops;
+}
+
+TEST(TextLayout, WrapsAlignsAndSkipsWhatIsNotDrawn) {
+  BoxFont font;
+  const plat::Color white{1, 1, 1, 1}, red{1, 0, 0, 1};
+  struct Case {
+    const char* name;
+    std::vector<TextRun> runs;
+    Rect rect;
+    TextAlign align;
+    int glyphs;
+    std::vector<float> tops;  // the top of each line
+    float first_x;
+  };
+  const Case cases[] = {
+      {"fits", {{"ab cd", white}}, {0, 0, 100, 40}, TextAlign::TopLeft, 4, {0}, 0},
+      {"wraps between words", {{"abc def gh", white}}, {0, 0, 75, 100}, TextAlign::TopLeft, 8, {0, 20}, 0},
+      {"a word too long breaks",
+       {{"abcdefghij", white}},
+       {0, 0, 45, 100},
+       TextAlign::TopLeft,
+       10,
+       {0, 20, 40},
+       0},
+      {"CJK breaks anywhere", {{"价格太高了", white}}, {0, 0, 30, 100}, TextAlign::TopLeft, 5, {0, 20}, 0},
+      {"line breaks", {{"a\nb\n\nc", white}}, {0, 0, 100, 100}, TextAlign::TopLeft, 3, {0, 20, 60}, 0},
+      {"centred", {{"ab", white}}, {0, 0, 100, 40}, TextAlign::Center, 2, {10}, 40},
+      {"bottom right", {{"ab", white}}, {0, 0, 100, 40}, TextAlign::BottomRight, 2, {20}, 80},
+      {"U+0000 is nothing",
+       {{std::string("a\0b", 3), white}},
+       {0, 0, 100, 40},
+       TextAlign::TopLeft,
+       2,
+       {0},
+       0},
+      {"runs share a line", {{"ab", white}, {"cd", red}}, {0, 0, 100, 40}, TextAlign::TopLeft, 4, {0}, 0},
+  };
+  for (const Case& c : cases) {
+    const auto g = TextLayout::layout(c.runs, 20, c.rect, c.align, font);
+    ASSERT_EQ(static_cast<int>(g.size()), c.glyphs) << c.name;
+    EXPECT_EQ(line_tops(g), c.tops) << c.name;
+    EXPECT_FLOAT_EQ(g.front().quad.x, c.first_x) << c.name;
+  }
+  // Colours follow the runs; the pen goes on across them.
+  const auto g =
+      TextLayout::layout({{"ab", white}, {"cd", red}}, 20, {0, 0, 100, 40}, TextAlign::TopLeft, font);
+  EXPECT_EQ(g[2].color, red);
+  EXPECT_FLOAT_EQ(g[2].quad.x, 20);
+  // Half the size, half the advance.
+  const auto small = TextLayout::layout({{"ab", white}}, 10, {0, 0, 100, 40}, TextAlign::TopLeft, font);
+  EXPECT_FLOAT_EQ(small[1].quad.x, 5);
+  // A code point the font lacks is drawn with the fallback and reported for the next bake.
+  std::vector<char32_t> missing;
+  EXPECT_EQ(
+      TextLayout::layout({{"a☃", white}}, 20, {0, 0, 100, 40}, TextAlign::TopLeft, font, &missing).size(),
+      2u);
+  EXPECT_EQ(missing, std::vector<char32_t>{U'☃'});
+}
+
+TEST(Utf8, BrokenSequencesReadAsReplacementCharacters) {
+  struct Case {
+    std::string bytes;
+    std::u32string expect;
+  };
+  const Case cases[] = {
+      {"a价$", U"a价$"},
+      {"\xE4\xBB", U"\uFFFD\uFFFD"},        // cut short
+      {"\xC0\xAF", U"\uFFFD"},              // overlong '/'
+      {"\xED\xA0\x80", U"\uFFFD"},          // a surrogate half
+      {"\x80x", U"\uFFFDx"},                // a stray continuation byte
+      {"\xF0\x9F\x8D\x8E", U"\U0001F34E"},  // beyond the 16-bit plane
+      {"\xF4\x90\x80\x80", U"\uFFFD"},      // beyond U+10FFFF
+  };
+  for (const Case& c : cases) EXPECT_EQ(frontend::Utf8::decode(c.bytes), c.expect);
+}
+
+class Recorder : public frontend::UiSink {
+ public:
+  void triangle(GLuint tex, const frontend::UiVertex& a, const frontend::UiVertex& b,
+                const frontend::UiVertex& c) override {
+    tris.push_back({tex, {a, b, c}});
+  }
+  float area() const {
+    float sum = 0;
+    for (auto& t : tris) {
+      const plat::Vec2 u = t.v[1].pos - t.v[0].pos, w = t.v[2].pos - t.v[0].pos;
+      sum += std::abs(u.x * w.y - u.y * w.x) * 0.5f;
+    }
+    return sum;
+  }
+  struct Tri {
+    GLuint tex;
+    frontend::UiVertex v[3];
+  };
+  std::vector<Tri> tris;
+};
+
+TEST(UiGeometry, ImagesFillTheirPartAndStayInsideTheirMask) {
+  BoxFont font;
+  const frontend::UiGeometry geo(frontend::UiGeometry::Font{&font, 7, {0.5f, 0.5f}},
+                                 [](const std::string& s) -> GLuint { return s == "coin" ? 42 : 0; });
+  plat::UiDrawItem item;
+  item.kind = plat::UiDrawItem::Kind::Image;
+  item.rect = Rect{100, 100, 200, 100};
+  item.color = plat::Color{1, 1, 1, 1};
+  struct Case {
+    const char* name;
+    plat::FillMethod method;
+    float amount;
+    float area;
+  };
+  const Case cases[] = {
+      {"whole", plat::FillMethod::None, 0.3f, 20000},
+      {"from the left", plat::FillMethod::Horizontal, 0.25f, 5000},
+      {"from the bottom", plat::FillMethod::Vertical, 0.5f, 10000},
+      {"clockwise, half", plat::FillMethod::Radial, 0.5f, 10000},
+      {"clockwise, a quarter", plat::FillMethod::Radial, 0.25f, 5000},
+      {"clockwise, full", plat::FillMethod::Radial, 1.0f, 20000},
+      {"empty", plat::FillMethod::Horizontal, 0.0f, 0},
+  };
+  for (const Case& c : cases) {
+    Recorder r;
+    item.fill_method = c.method;
+    item.fill_amount = c.amount;
+    geo.build(item, r, nullptr);
+    EXPECT_NEAR(r.area(), c.area, 1.0f) << c.name;
+  }
+  // From the bottom: the lower half, with the lower half of the picture.
+  {
+    Recorder r;
+    item.fill_method = plat::FillMethod::Vertical;
+    item.fill_amount = 0.5f;
+    item.sprite = "coin";
+    geo.build(item, r, nullptr);
+    ASSERT_EQ(r.tris.size(), 2u);
+    EXPECT_EQ(r.tris[0].tex, 42u);
+    EXPECT_FLOAT_EQ(r.tris[0].v[0].pos.y, 150);
+    EXPECT_FLOAT_EQ(r.tris[0].v[0].uv.y, 0.5f);
+  }
+  // A mask cuts the quad and its picture alike; a dimmed widget is drawn faded.
+  {
+    Recorder r;
+    item.fill_method = plat::FillMethod::None;
+    item.clipped = true;
+    item.clip = Rect{0, 0, 150, 1000};
+    item.dimmed = true;
+    geo.build(item, r, nullptr);
+    EXPECT_NEAR(r.area(), 5000, 1.0f);
+    float max_x = 0, max_u = 0;
+    for (auto& t : r.tris)
+      for (auto& v : t.v) max_x = std::max(max_x, v.pos.x), max_u = std::max(max_u, v.uv.x);
+    EXPECT_FLOAT_EQ(max_x, 150);
+    EXPECT_FLOAT_EQ(max_u, 0.25f);
+    EXPECT_LT(r.tris[0].v[0].color.a, 1.0f);
+  }
+  // A plain rectangle samples the font's white texel; a see-through one draws nothing.
+  {
+    Recorder r;
+    item = plat::UiDrawItem{};
+    item.rect = Rect{0, 0, 10, 10};
+    geo.build(item, r, nullptr);
+    ASSERT_FALSE(r.tris.empty());
+    EXPECT_EQ(r.tris[0].tex, 7u);
+    EXPECT_EQ(r.tris[0].v[0].uv, plat::Vec2(0.5f, 0.5f));
+    Recorder none;
+    item.color.a = 0;
+    geo.build(item, none, nullptr);
+    EXPECT_TRUE(none.tris.empty());
+  }
+}
+
+TEST(FontAtlas, HoldsOnlyTheGlyphsTheGameUses) {
+  if (!std::filesystem::exists(frontend::FontAtlas::kDefaultFont))
+    GTEST_SKIP() << "fonts-noto-cjk is not installed";
+  ImGuiContext* ctx = ImGui::CreateContext();
+  {
+    frontend::FontAtlas font;
+    ASSERT_TRUE(font.has_font_file());
+    EXPECT_TRUE(font.rebuild_if_needed());
+    const std::size_t base = font.glyph_count();
+    EXPECT_LT(base, 400u);  // Latin and punctuation, not the whole font
+    EXPECT_NE(font.find(U'$'), nullptr);
+    EXPECT_EQ(font.find(U'价'), nullptr);
+    font.want("价格太高了！");
+    EXPECT_TRUE(font.rebuild_if_needed());
+    EXPECT_NE(font.find(U'价'), nullptr);
+    EXPECT_NE(font.find(U'了'), nullptr);
+    EXPECT_EQ(font.glyph_count(), base + 5);  // '！' was there from the start
+    font.want("价格");
+    EXPECT_FALSE(font.rebuild_if_needed());  // nothing new, no bake
+  }
+  ImGui::DestroyContext(ctx);
+}
+
+}  // namespace
+}  // namespace frontendtest
