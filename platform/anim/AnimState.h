@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/anim/AnimEvent.h"
+#include "platform/core/Component.h"
 #include "platform/core/TypeInfo.h"
 
 namespace plat {
@@ -14,6 +15,11 @@ struct AnimState {
   float length = 1.0f;  // seconds at playback speed 1
   bool loop = false;
   std::vector<AnimEvent> events;
+
+  // Adds a mistake for every event whose method no component of `receiver` has; `field` names this
+  // state in the component ("states[2]").
+  void check_events(const GameObject& receiver, const std::string& field,
+                    std::vector<DataMistake>& out) const;
 };
 
 }  // namespace plat

@@ -41,6 +41,11 @@ void Animator::ensure_ready() {
   }
 }
 
+void Animator::check_scene_data(std::vector<DataMistake>& mistakes) const {
+  for (std::size_t i = 0; i < states.size(); ++i)
+    states[i].check_events(object(), "states[" + std::to_string(i) + "]", mistakes);
+}
+
 void Animator::on_create() {
   ensure_ready();
   // A misspelt event method shows when the object first appears, not when the event is due.

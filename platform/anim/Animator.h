@@ -61,6 +61,7 @@ class Animator : public Component {
   // Moves time on by one frame time (called by the Animators service).
   void advance(std::int64_t dt_ns);
 
+  void check_scene_data(std::vector<DataMistake>& mistakes) const override;
   void on_create() override;
   void on_enable() override;
   void on_disable() override;

@@ -47,6 +47,11 @@ void ClipAnimation::advance(std::int64_t dt_ns) {
   });
 }
 
+void ClipAnimation::check_scene_data(std::vector<DataMistake>& mistakes) const {
+  for (std::size_t i = 0; i < clips.size(); ++i)
+    clips[i].check_events(object(), "clips[" + std::to_string(i) + "]", mistakes);
+}
+
 void ClipAnimation::on_enable() {
   if (Animators* a = Animators::find()) a->add(*this);
 }

@@ -31,6 +31,7 @@ class ClipAnimation : public Component {
 
   void advance(std::int64_t dt_ns);
 
+  void check_scene_data(std::vector<DataMistake>& mistakes) const override;
   void on_enable() override;
   void on_disable() override;
 

@@ -12,7 +12,7 @@ struct ServiceOptions {
   // Walk agents on a Recast/Detour navmesh (the game, end-to-end tests) or in straight lines (unit tests).
   bool navmesh = true;
   // Where sound goes; null records every play (headless).
-  std::unique_ptr<AudioOutput> audio_output;
+  std::unique_ptr<AudioOutput> audio_output{};
 };
 
 void add_game_services(Engine& engine, ServiceOptions options = {});

@@ -20,7 +20,7 @@ struct HostOptions {
   bool game_services = true;  // physics, navigation, tweens, sound... (see GameServices.h)
   bool navmesh = true;        // with game_services: Detour navmesh, else straight-line walking
   // Saves go to SQLite files in this folder; empty keeps them in memory.
-  std::string save_dir;
+  std::string save_dir{};
 };
 
 class HeadlessHost {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,9 @@ namespace plat {
 namespace {
 
 using Json = nlohmann::json;
+
+// Numbers beyond this do not fit the floats that events carry.
+constexpr double kLargest = std::numeric_limits<float>::max();
 
 bool number(const Json& e, const char* field, double& out, std::string& error, const std::string& where) {
   auto it = e.find(field);
@@ -75,6 +79,10 @@ std::optional<InputScript> InputScript::parse(const std::string& json_text, std:
       double v = 0;
       if (!text(e, "axis", ev.name, error, where) || !number(e, "value", v, error, where))
         return std::nullopt;
+      if (std::fabs(v) > kLargest) {
+        error = where + ": \"value\" is beyond the range of a float";
+        return std::nullopt;
+      }
       ev.value = static_cast<float>(v);
     } else if (e.contains("key")) {
       ev.kind = InputEvent::Kind::Key;
@@ -86,7 +94,8 @@ std::optional<InputScript> InputScript::parse(const std::string& json_text, std:
     } else if (e.contains("tap")) {
       ev.kind = InputEvent::Kind::Tap;
       const Json& p = e["tap"];
-      if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
+      if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number() ||
+          !(std::fabs(p[0].get<double>()) <= kLargest) || !(std::fabs(p[1].get<double>()) <= kLargest)) {
         error = where + ": \"tap\" must be [x, y] in pixels";
         return std::nullopt;
       }

@@ -62,6 +62,15 @@ std::vector<std::string> Assets::template_names() const {
   return out;
 }
 
+std::string Assets::reference_text(const Object* o) const {
+  if (!o) return {};
+  for (auto& [name, root] : templates_)
+    if (root.raw() == o) return "template:" + name;
+  for (auto& [k, a] : assets_)
+    if (a.get() == o) return "asset:" + k;
+  return {};
+}
+
 void Assets::clear() {
   assets_.clear();
   templates_.clear();

@@ -45,6 +45,10 @@ class Assets {
   GameObject* find_template(std::string_view name) const;
   std::vector<std::string> template_names() const;
 
+  // How scene data names `o`: "template:<name>" for a template root, "asset:<kind>/<name>" for a data
+  // asset; empty for anything else.
+  std::string reference_text(const Object* o) const;
+
   // Drops everything (end of a run, tests).
   void clear();
 

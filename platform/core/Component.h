@@ -1,5 +1,6 @@
 #pragma once
 // Base of every behaviour attached to a scene object. The engine calls the hooks:
+//   on_added    once, when code adds the component with add<T>() (defaults taken from the object)
 //   on_create   once, the first time the object is active (also for a switched-off component)
 //   on_enable   each time the component becomes enabled on an active object (synchronously)
 //   on_start    once, before the first update, in the start phase of a later frame than creation
@@ -23,6 +24,12 @@ class GameObject;
 class Transform;
 class Collider;
 struct TypeInfo;
+
+// A value scene data gave that does not fit: the field ("states[0].events[1].method") and why.
+struct DataMistake {
+  std::string field;
+  std::string message;
+};
 
 class Component : public Object {
  public:
@@ -63,7 +70,16 @@ class Component : public Object {
   void invoke(std::string_view method, float seconds);
   void cancel_invokes();
 
+  // Checks the values scene data set, once the whole document is built and before any hook runs: names
+  // that must match something (an animation event's method). The loader reports each mistake with the
+  // file, the object and the field, and the scene does not start.
+  virtual void check_scene_data(std::vector<DataMistake>& mistakes) const { (void)mistakes; }
+
   // ---- hooks ----
+  // Once, when game code adds this component with add<T>() (not for scene data or template copies),
+  // before any other hook: a kind takes its defaults from its object here (a box collider fits the
+  // object's drawn shape).
+  virtual void on_added() {}
   virtual void on_create() {}
   virtual void on_enable() {}
   virtual void on_start() {}

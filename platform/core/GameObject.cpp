@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
@@ -117,7 +118,7 @@ std::string GameObject::path() const {
   return p;
 }
 
-Component* GameObject::add_component(std::unique_ptr<Component> c) {
+Component* GameObject::add_component(std::unique_ptr<Component> c, AddedBy by) {
   if (c->type().single) {
     for (auto& have : components_)
       if (&have->type() == &c->type() && !have->destroy_requested()) return have.get();
@@ -126,6 +127,7 @@ Component* GameObject::add_component(std::unique_ptr<Component> c) {
   raw->owner_ = this;
   raw->serial_ = world_->next_serial();
   components_.push_back(std::move(c));
+  if (by == AddedBy::Code) World::guarded(*raw, "on_added", [raw] { raw->on_added(); });
   if (!is_template_ && !world_->building_scene()) world_->on_component_added(*raw);
   return raw;
 }
@@ -154,6 +156,7 @@ Object* first_component_where(Object* game_object, bool (*test)(Object*)) {
 }
 bool is_game_object(Object* o) { return dynamic_cast<GameObject*>(o) != nullptr; }
 std::string describe(Object* o) {
+  if (std::string named = Assets::current().reference_text(o); !named.empty()) return named;
   // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on "@" + a + ":" + b in release builds.
   std::string out = "@";
   if (auto* go = dynamic_cast<GameObject*>(o)) return out += go->path();

@@ -93,14 +93,16 @@ class GameObject final : public Object {
   // A kind marked single() that the object already has is not added again: that one is returned.
   template <class T>
   T* add() {
-    return static_cast<T*>(add_component(std::make_unique<T>()));
+    return static_cast<T*>(add_component(std::make_unique<T>(), AddedBy::Code));
   }
   template <class T>
   T* get_or_add() {
     if (T* t = get<T>()) return t;
     return add<T>();
   }
-  Component* add_component(std::unique_ptr<Component> c);
+  // Code adds (on_added runs first); scene data only sets up (the loader then sets every field).
+  enum class AddedBy { Code, SceneData };
+  Component* add_component(std::unique_ptr<Component> c, AddedBy by = AddedBy::SceneData);
 
   // Calls the named method (from each type's method table) on every component that has it, in
   // component order, before returning; switched-off components included. None has it: a logged error.

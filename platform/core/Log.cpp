@@ -21,8 +21,10 @@ void write(LogLevel level, std::string_view text) {
   s.entries.push_back({level, std::string(text)});
   if (level == LogLevel::Error) ++s.errors;
   if (s.echo) {
-    std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "", static_cast<int>(text.size()),
-                 text.data());
+    // Written with its length: a U+0000 inside the text does not cut the line short.
+    if (level == LogLevel::Error) std::fputs("error: ", stderr);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fputc('\n', stderr);
   }
   if (s.sink) s.sink(s.entries.back());
 }

@@ -27,6 +27,7 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::load_async(std::string name) {
   a->scene = name;
   if (!has(name)) {
     Log::error("there is no scene named '" + name + "'");
+    a->done = a->failed = true;
     return a;
   }
   async_ = a;
@@ -38,7 +39,7 @@ void SceneManager::run_switch_phase(World& w) {
   if (async_->progress >= 0.9f && async_->allow_activation) {
     auto a = std::move(async_);
     async_.reset();
-    switch_now(w, a->scene);
+    a->failed = !switch_now(w, a->scene);
     a->progress = 1.0f;
     a->done = true;
     return;
@@ -71,9 +72,11 @@ bool SceneManager::switch_now(World& w, const std::string& name) {
     error = e.what();
   }
   if (!ok) {
-    // Tear the half-built scene down before the build ends, so none of its hooks ever runs.
+    // Tear the half-built scene down before the build ends, so none of its hooks ever runs. The world
+    // is empty now, and active() says so.
     w.unload_scene();
     w.end_scene_build();
+    active_.clear();
     Log::error("scene '" + name + "' cannot start: " + error);
     return false;
   }

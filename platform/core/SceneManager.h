@@ -16,6 +16,7 @@ struct AsyncSceneLoad {
   float progress = 0.0f;         // held at 0.9 while activation is not allowed
   bool allow_activation = true;  // set false right after starting to hold the switch
   bool done = false;
+  bool failed = false;  // done, but the scene is unknown or could not start (the world is then empty)
 };
 
 class SceneManager {
@@ -26,6 +27,7 @@ class SceneManager {
   static SceneManager& current();
   void register_scene(std::string name, Builder b);
   bool has(std::string_view name) const;
+  // The scene in the world now; empty before the first load and after a scene that could not start.
   const std::string& active() const { return active_; }
 
   // Replaces the current scene at the end of this frame.

@@ -1,9 +1,44 @@
 #include "platform/core/TypeInfo.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace plat {
+
+bool json_whole_number(const Json& j, long long lo, long long hi, long long& out, std::string& err) {
+  if (!j.is_number_integer()) {
+    err = "expected a whole number";
+    return false;
+  }
+  // Unsigned JSON numbers may be beyond what a long long holds: compare them as unsigned.
+  const bool fits = j.is_number_unsigned()
+                        ? hi >= 0 && j.get<unsigned long long>() <= static_cast<unsigned long long>(hi) &&
+                              (lo <= 0 || j.get<unsigned long long>() >= static_cast<unsigned long long>(lo))
+                        : j.get<long long>() >= lo && j.get<long long>() <= hi;
+  if (!fits) {
+    err = "the whole number " + j.dump() + " is out of range (expected " + std::to_string(lo) + " to " +
+          std::to_string(hi) + ")";
+    return false;
+  }
+  out = j.get<long long>();
+  return true;
+}
+
+bool json_float(const Json& j, float& out, std::string& err) {
+  if (!j.is_number()) {
+    err = "expected a number";
+    return false;
+  }
+  const double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+    err = "the number " + j.dump() + " is beyond the range of a float";
+    return false;
+  }
+  out = static_cast<float>(d);
+  return true;
+}
+
 namespace {
 bool number(const Json& j, double& out, std::string& err) {
   if (!j.is_number()) {
@@ -20,9 +55,10 @@ bool floats(const Json& j, std::size_t lo, std::size_t hi, float* out, std::stri
     return false;
   }
   for (std::size_t i = 0; i < j.size(); ++i) {
-    double d;
-    if (!number(j[i], d, err)) return false;
-    out[i] = static_cast<float>(d);
+    if (!json_float(j[i], out[i], err)) {
+      err = "[" + std::to_string(i) + "]: " + err;
+      return false;
+    }
   }
   return true;
 }
@@ -43,18 +79,14 @@ bool Codec<bool>::load(bool& v, const Json& j, RefResolver&, std::string& err) {
   return true;
 }
 bool Codec<int>::load(int& v, const Json& j, RefResolver&, std::string& err) {
-  if (!j.is_number_integer()) {
-    err = "expected a whole number";
+  long long n = 0;
+  if (!json_whole_number(j, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), n, err))
     return false;
-  }
-  v = j.get<int>();
+  v = static_cast<int>(n);
   return true;
 }
 bool Codec<float>::load(float& v, const Json& j, RefResolver&, std::string& err) {
-  double d;
-  if (!number(j, d, err)) return false;
-  v = static_cast<float>(d);
-  return true;
+  return json_float(j, v, err);
 }
 bool Codec<double>::load(double& v, const Json& j, RefResolver&, std::string& err) {
   return number(j, v, err);
@@ -82,7 +114,7 @@ bool Codec<Vec3>::load(Vec3& v, const Json& j, RefResolver&, std::string& err) {
 bool Codec<Quat>::load(Quat& v, const Json& j, RefResolver&, std::string& err) {
   float f[3];
   if (!floats(j, 3, 3, f, err)) {
-    err = "expected Euler degrees [x, y, z]";
+    if (!j.is_array() || j.size() != 3) err = "expected Euler degrees [x, y, z]";
     return false;
   }
   v = euler(Vec3(f[0], f[1], f[2]));

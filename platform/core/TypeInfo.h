@@ -16,7 +16,9 @@
 // One table serves the scene loader (fields by name), template copies (visiting every Ref so that
 // references into the copied tree are remapped), calls by name (send_message, delayed calls, button
 // bindings, animation events) and the debug dump.
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +59,12 @@ std::string describe(Object* o);
 }  // namespace detail
 
 // ---- value codecs -------------------------------------------------------------------------------
+// A JSON whole number within [lo, hi]; anything else (a fraction, a text, a number out of range) is
+// refused with `err` set, never wrapped.
+bool json_whole_number(const Json& j, long long lo, long long hi, long long& out, std::string& err);
+// A JSON number that a float can hold; one beyond the float range is refused with `err` set.
+bool json_float(const Json& j, float& out, std::string& err);
+
 template <class T, class = void>
 struct Codec;  // load(T&, const Json&, RefResolver&, std::string& err) -> bool; dump(const T&) -> Json;
                // visit(T&, const RefVisitor&); optional unshare(T&, RecordCopies&) for values that
@@ -123,14 +131,20 @@ struct Codec<Color> : NoRefs<Color> {
   static Json dump(const Color& v) { return Json::array({v.r, v.g, v.b, v.a}); }
 };
 
+// The number of values of an enum read from scene data as a whole number 0..count-1, declared next to
+// the enum:  template <> struct plat::EnumCount<Stance> : std::integral_constant<int, 4> {};
+// (Enums that scene data names by text have a codec of their own, e.g. NamedEnumCodec in ui.)
+template <class E>
+struct EnumCount : std::integral_constant<int, 0> {};
+
 template <class E>
 struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> : NoRefs<E> {
   static bool load(E& v, const Json& j, RefResolver&, std::string& err) {
-    if (!j.is_number_integer()) {
-      err = "expected a whole number";
-      return false;
-    }
-    v = static_cast<E>(j.get<int>());
+    static_assert(EnumCount<E>::value > 0,
+                  "declare plat::EnumCount<E> (or a codec of its own) for an enum that scene data sets");
+    long long n = 0;
+    if (!json_whole_number(j, 0, EnumCount<E>::value - 1, n, err)) return false;
+    v = static_cast<E>(n);
     return true;
   }
   static Json dump(const E& v) { return static_cast<int>(v); }
@@ -411,7 +425,13 @@ class TypeBuilder : public StructBuilder<D> {
   static D& self(Component& c) { return static_cast<D&>(c); }
   static int as_int(const MethodArg& a) {
     if (auto p = std::get_if<int>(&a)) return *p;
-    if (auto p = std::get_if<float>(&a)) return static_cast<int>(*p);
+    if (auto p = std::get_if<float>(&a)) {
+      // A slider's value passed to a whole-number method: dropped fraction, kept within int.
+      if (std::isnan(*p)) return 0;
+      if (*p >= 2147483648.0f) return std::numeric_limits<int>::max();
+      if (*p <= -2147483648.0f) return std::numeric_limits<int>::min();
+      return static_cast<int>(*p);
+    }
     return 0;
   }
   static float as_float(const MethodArg& a) {

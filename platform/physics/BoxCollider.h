@@ -1,5 +1,10 @@
 #pragma once
 // A box of `size` (full edge lengths) around `center`, in the object's local space.
+//
+// Added by code (add<BoxCollider>()), it fits what the object draws: the box around every mesh
+// renderer on the object and below it, in the object's own space (an item whose model is a child
+// gets a box around the model, so taps and rays meet the item itself). An object that draws nothing
+// gets the unit box. Boxes from scene data and template copies keep the size they were given.
 #include "platform/physics/Collider.h"
 
 namespace plat {
@@ -11,7 +16,12 @@ class BoxCollider final : public Collider {
   Vec3 size{1, 1, 1};
   Vec3 center{0, 0, 0};
 
+  // Sets centre and size to the box around the object's renderers (see above); false, changing
+  // nothing, when there is none.
+  bool fit_to_renderers();
+
   ColliderShape shape() const override;
+  void on_added() override { fit_to_renderers(); }
 };
 
 }  // namespace plat

@@ -189,6 +189,12 @@ void DocumentBuilder::load_fields(ReferenceResolver& refs) {
     }
   }
   refs.set_holder(nullptr);
+  // Every object and component of the document exists now: names that must match something are checked.
+  for (const Pending& p : pending_) {
+    std::vector<DataMistake> mistakes;
+    p.component->check_scene_data(mistakes);
+    for (const DataMistake& m : mistakes) error(p.object, p.type->name + "." + m.field, m.message);
+  }
 }
 
 }  // namespace plat

@@ -26,7 +26,10 @@ int LayoutGroup::grid_columns(float width) const {
   if (columns > 0) return columns;
   const float inner = width - 2 * padding.x + spacing.x;
   const float step = cell_size.x + spacing.x;
-  return step > 0 ? std::max(1, static_cast<int>(std::floor(inner / step))) : 1;
+  if (!(step > 0)) return 1;
+  // Kept within a sane count whatever sizes scene data gives (never an out-of-range conversion).
+  const double fit = std::floor(static_cast<double>(inner) / static_cast<double>(step));
+  return fit >= 1.0 ? static_cast<int>(std::min(fit, 100000.0)) : 1;
 }
 
 Rect LayoutGroup::slot(const GameObject& child, const Rect& own) const {

@@ -1,5 +1,7 @@
 #include "platform/ui/UiBinding.h"
 
+#include <climits>
+
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -19,14 +21,20 @@ bool arg_fits(ArgKind kind, const Json& a, MethodArg& out, std::string& err) {
     case ArgKind::None:
       err = "takes no argument";
       return false;
-    case ArgKind::Int:
+    case ArgKind::Int: {
+      long long n = 0;
       if (!a.is_number_integer()) break;
-      out = a.get<int>();
+      if (!json_whole_number(a, INT_MIN, INT_MAX, n, err)) return false;
+      out = static_cast<int>(n);
       return true;
-    case ArgKind::Float:
+    }
+    case ArgKind::Float: {
+      float f = 0;
       if (!a.is_number()) break;
-      out = a.get<float>();
+      if (!json_float(a, f, err)) return false;
+      out = f;
       return true;
+    }
     case ArgKind::String:
       if (!a.is_string()) break;
       out = a.get<std::string>();

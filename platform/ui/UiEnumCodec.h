@@ -2,6 +2,7 @@
 // Scene-data codec for the interface's enums: written by name ("center", "world") or by number.
 #include <array>
 #include <cctype>
+#include <climits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,13 +17,16 @@ using EnumNames = std::array<std::pair<std::string_view, E>, N>;
 template <class E, const auto& Names>
 struct NamedEnumCodec : NoRefs<E> {
   static bool load(E& v, const Json& j, RefResolver&, std::string& err) {
+    long long n = 0;
+    std::string not_whole;
     if (j.is_number_integer()) {
-      const int n = j.get<int>();
-      for (auto& [name, value] : Names)
-        if (static_cast<int>(value) == n) {
-          v = value;
-          return true;
-        }
+      // A number beyond int is no value of the enum (never wrapped onto one).
+      if (json_whole_number(j, INT_MIN, INT_MAX, n, not_whole))
+        for (auto& [name, value] : Names)
+          if (static_cast<int>(value) == n) {
+            v = value;
+            return true;
+          }
     } else if (j.is_string()) {
       const std::string s = lower(j.get<std::string>());
       for (auto& [name, value] : Names)

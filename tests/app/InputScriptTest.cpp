@@ -39,6 +39,8 @@ TEST(InputScript, BrokenScriptsNameTheEventAndField) {
       {R"([{"at":0,"key":"A","tap":[1,2]}])", "needs exactly one of"},
       {R"([{"at":0,"axis":"Horizontal"}])", "\"value\" must be a number"},
       {R"([{"at":0,"tap":[1]}])", "\"tap\" must be [x, y]"},
+      {R"([{"at":0,"axis":"Mouse X","value":1e39}])", "\"value\" is beyond the range of a float"},
+      {R"([{"at":0,"tap":[1e300,5]}])", "\"tap\" must be [x, y]"},
       {R"([{"at":0,"click":""}])", "\"click\" must be a non-empty text"},
       {R"([{"at":0,"key":"A","hold":-2}])", "\"hold\" must not be negative"},
   };

@@ -186,6 +186,15 @@ TEST_F(LifecycleTest, FindingComponentsAndObjects) {
   EXPECT_EQ(world().find_object_of_type<LifeBody>(), nullptr);
   EXPECT_EQ(world().find_object_of_type<LifeBody>(true), slot_body);
   EXPECT_EQ(off->get_in_children<LifeBody>(true), hidden_body);
+
+  // Tag and layer; a layer outside 0..31 is refused with a message and the old one kept.
+  slot->set_tag("deathNPC");
+  EXPECT_TRUE(slot->compare_tag("deathNPC"));
+  slot->set_layer(15);
+  for (int bad : {32, -1}) slot->set_layer(bad);
+  EXPECT_EQ(slot->layer(), 15);
+  EXPECT_EQ(errors_containing("out of range 0..31"), 2u);
+  expect_errors(2);
 }
 
 // The Fill button of a bar prompt: every binding first removes every listener.

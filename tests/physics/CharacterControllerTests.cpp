@@ -102,6 +102,20 @@ TEST_F(ControllerTest, ABlockedRiseAndACeiling) {
   EXPECT_LT(pos().y + 2.0f, 2.5f) << "the head stays under the ceiling";
 }
 
+// Leaving the register: the rig is hidden, its pivot put back behind the counter, then shown again.
+TEST_F(ControllerTest, MovingTheHiddenRigTeleportsIt) {
+  box("Counter", Vec3(0, 1, 2), Vec3(4, 2, 0.5f));
+  walk(Vec3(0), 3);
+  cc->object().set_active(false);
+  cc->transform().set_position(Vec3(0, 0.011f, 4));
+  engine.tick(kFrameNs);
+  cc->object().set_active(true);
+  walk(Vec3(0), 5);
+  EXPECT_NEAR(pos().z, 4.0f, 1e-4f) << "not swept back against the counter";
+  EXPECT_TRUE(cc->is_grounded());
+  EXPECT_EQ(cc->velocity(), Vec3(0));
+}
+
 TEST_F(ControllerTest, HeightChangesKeepTheFoot) {
   walk(Vec3(0), 5);
   const float foot = pos().y + cc->center.y - cc->height() / 2.0f;

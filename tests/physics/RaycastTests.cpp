@@ -2,6 +2,7 @@
 #include "PhysicsFixture.h"
 
 #include "platform/physics/MeshCollider.h"
+#include "platform/render/MeshRenderer.h"
 
 using plat::LayerMask;
 using plat::Ray;
@@ -87,6 +88,13 @@ TEST_F(RaycastTest, SeesChangesMadeEarlierInTheSameFrame) {
   plat::Physics::raycast(kForward, 100.0f, hit);
   EXPECT_EQ(hit_name(hit), "Floor");
   collider(crate)->set_enabled(true);
+  plat::Physics::raycast(kForward, 100.0f, hit);
+  EXPECT_EQ(hit_name(hit), "Crate");
+
+  crate->set_active(false);  // hiding takes every collider of the object out at once
+  plat::Physics::raycast(kForward, 100.0f, hit);
+  EXPECT_EQ(hit_name(hit), "Floor");
+  crate->set_active(true);
   plat::Physics::raycast(kForward, 100.0f, hit);
   EXPECT_EQ(hit_name(hit), "Crate");
 
@@ -178,4 +186,36 @@ TEST_F(PhysicsTest, TheLandingRayFromInsideTheBoxSeesOnlyWhatIsBelow) {
   ASSERT_GE(landed_at, 0);
   EXPECT_EQ(hit_name(hit), "Mat");
   EXPECT_LT(b->transform().position().y, 0.55f);
+}
+
+// An item packed out at the register gets a box collider from code: it must fit the drawn model (a
+// child here), so that a tap on the item hits the item and a tap beside it misses.
+TEST_F(PhysicsTest, ABoxAddedByCodeFitsWhatTheObjectDraws) {
+  plat::GameObject* item = engine.world().create("Item");
+  item->transform().set_position(Vec3(2, 0, 0));
+  item->transform().set_local_scale(Vec3(2));
+  plat::GameObject* model = engine.world().create("Model", item);
+  model->transform().set_local_position(Vec3(0, 0.055f, 0));
+  model->transform().set_local_scale(Vec3(0.08f, 0.055f, 0.08f));
+  model->add<plat::MeshRenderer>()->shape = plat::Shape::Cylinder;  // 1 across, 2 high before scaling
+
+  auto* fitted = item->add<plat::BoxCollider>();
+  EXPECT_NEAR(glm::length(fitted->size - Vec3(0.08f, 0.11f, 0.08f)), 0.0f, 1e-6f);
+  EXPECT_NEAR(glm::length(fitted->center - Vec3(0, 0.055f, 0)), 0.0f, 1e-6f);
+  struct Case {
+    float x;  // where the tap ray comes down, the item's centre at x = 2
+    const char* expected;
+  };
+  const Case taps[] = {{2.0f, "Item"}, {2.07f, "Item"}, {2.1f, "-"}, {2.5f, "-"}};
+  for (const Case& c : taps) {
+    RaycastHit hit;
+    plat::Physics::raycast(Ray{Vec3(c.x, 5, 0), Vec3(0, -1, 0)}, 10.0f, hit);
+    EXPECT_EQ(hit_name(hit), c.expected) << c.x;
+  }
+
+  // Drawing nothing: the unit box. From scene data or a copy: the size given is kept.
+  EXPECT_EQ(engine.world().create("Bare")->add<plat::BoxCollider>()->size, Vec3(1));
+  fitted->size = Vec3(3);
+  auto* copy = engine.world().instantiate(*fitted);
+  EXPECT_EQ(copy->size, Vec3(3));
 }

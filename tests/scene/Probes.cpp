@@ -10,6 +10,7 @@ PLAT_REFLECT(Marker) { t.field("id", &Marker::id); }
 
 PLAT_REFLECT(Probe) {
   t.field("count", &Probe::count)
+      .field("lane", &Probe::lane)
       .field("speed", &Probe::speed)
       .field("flag", &Probe::flag)
       .field("label", &Probe::label)

@@ -27,9 +27,13 @@ class Marker : public plat::Component {
   int id = 0;
 };
 
+// An enum that scene data sets by number.
+enum class Lane { Left, Middle, Right };
+
 class Probe : public plat::Component {
   PLAT_COMPONENT(Probe)
   int count = 0;
+  Lane lane = Lane::Left;
   float speed = 0;
   bool flag = false;
   std::string label;
@@ -57,3 +61,6 @@ class Needs : public plat::Component {
 };
 
 }  // namespace scene_test
+
+template <>
+struct plat::EnumCount<scene_test::Lane> : std::integral_constant<int, 3> {};

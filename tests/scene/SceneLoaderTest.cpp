@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/ObjectDump.h"
 #include "platform/scene/SceneLoader.h"
 
 using namespace scene_test;
@@ -104,6 +106,44 @@ TEST_F(SceneLoaderTest, EachKindOfMistakeGetsItsMessage) {
       {"wrong type",
        R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 1.5}]}]})",
        {"object 'A'", "Probe.count", "expected a whole number"}},
+      // Numbers that do not fit the field are refused, never wrapped or turned into infinity.
+      {"whole number beyond int",
+       R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 3000000000}]}]})",
+       {"object 'A'", "Probe.count", "3000000000 is out of range"}},
+      {"whole number below int",
+       R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": -2147483649}]}]})",
+       {"object 'A'", "Probe.count", "out of range"}},
+      {"whole number beyond 64 bits",
+       R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 18446744073709551615}]}]})",
+       {"object 'A'", "Probe.count", "out of range"}},
+      {"number beyond a float",
+       R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": 1e39}]}]})",
+       {"object 'A'", "Probe.speed", "beyond the range of a float"}},
+      {"vector part beyond a float",
+       R"({"objects": [{"name": "A", "components": [{"type": "Probe", "offset": [0, -1e300, 0]}]}]})",
+       {"object 'A'", "Probe.offset", "[1]", "beyond the range of a float"}},
+      {"position beyond a float",
+       R"({"objects": [{"name": "A", "pos": [1e40, 0, 0]}]})",
+       {"object 'A'", "pos"}},
+      {"enum value it does not have",
+       R"({"objects": [{"name": "A", "components": [{"type": "Probe", "lane": 3}]}]})",
+       {"object 'A'", "Probe.lane", "expected 0 to 2"}},
+      {"negative enum value",
+       R"({"objects": [{"name": "A", "components": [{"type": "Probe", "lane": -1}]}]})",
+       {"object 'A'", "Probe.lane", "out of range"}},
+      {"named enum by a number that wraps onto a value",
+       R"({"objects": [{"name": "A", "components": [{"type": "Text", "alignment": 4294967297}]}]})",
+       {"object 'A'", "Text.alignment", "expected one of"}},
+      {"enum as a fraction",
+       R"({"objects": [{"name": "A", "components": [{"type": "Probe", "lane": 1.0}]}]})",
+       {"object 'A'", "Probe.lane", "expected a whole number"}},
+      // Names that must match a method are checked at load, not when they are first used in play.
+      {"animation event no component receives",
+       R"({"objects": [{"name": "Eraser", "components": [{"type": "Animator", "states": [{"name": "Erase", "events": [{"time": 0.1, "method": "ShootParticel"}]}]}]}]})",
+       {"object 'Eraser'", "Animator.states[0].events[0].method", "'ShootParticel', which no component"}},
+      {"clip event no component receives",
+       R"({"objects": [{"name": "Box", "components": [{"type": "ClipAnimation", "clips": [{"name": "Open"}, {"name": "Close", "events": [{"method": "Shut"}]}]}]}]})",
+       {"object 'Box'", "ClipAnimation.clips[1].events[0].method", "'Shut'"}},
       {"wrong type in a record",
        R"({"objects": [{"name": "A", "components": [{"type": "Probe", "rows": [{"name": "x", "price": "cheap"}]}]}]})",
        {"Probe.rows", "[0]: price: expected a number"}},
@@ -222,9 +262,87 @@ TEST_F(SceneLoaderTest, BrokenSceneRefusesToStartAndRunsNoHook) {
   EXPECT_EQ(plat::Assets::current().find_template("probe/CycleB"), nullptr);
   EXPECT_EQ(engine.world().object_count(), 0u);
 
+  EXPECT_EQ(scenes.active(), "") << "nothing is loaded";
+
   // The game goes on: a good scene still starts.
   plat::Log::clear();
   EXPECT_TRUE(scenes.switch_now(engine.world(), "Good"));
+  EXPECT_EQ(scenes.active(), "Good");
+  EXPECT_EQ(plat::Log::error_count(), 0u);
+
+  // A broken scene loaded over a good one (at once, or in the background) leaves an empty world, and
+  // the scene manager reports just that instead of the broken scene's name.
+  const auto at_end_of_frame = [&] { scenes.load("Broken"); };
+  const auto in_background = [&] {
+    auto load = scenes.load_async("Broken");
+    engine.tick(10'000'000);
+    engine.tick(10'000'000);
+    engine.tick(10'000'000);
+    engine.tick(10'000'000);
+    EXPECT_TRUE(load->done);
+    EXPECT_TRUE(load->failed);
+  };
+  for (const auto& how : {std::function<void()>(at_end_of_frame), std::function<void()>(in_background)}) {
+    ASSERT_TRUE(scenes.switch_now(engine.world(), "Good"));
+    how();
+    engine.tick(10'000'000);
+    EXPECT_EQ(scenes.active(), "");
+    EXPECT_TRUE(engine.world().roots().empty());
+  }
+  EXPECT_TRUE(scenes.load_async("Nowhere")->failed);
+  plat::Log::clear();
+}
+
+// Numbers within a rounding step; everything else exactly.
+void expect_same_data(const nlohmann::json& a, const nlohmann::json& b, const std::string& at) {
+  if (a.is_number() && b.is_number()) {
+    EXPECT_NEAR(a.get<double>(), b.get<double>(), 1e-4) << at;
+  } else if (a.is_array() && b.is_array() && a.size() == b.size()) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+      expect_same_data(a[i], b[i], at + "[" + std::to_string(i) + "]");
+  } else if (a.is_object() && b.is_object() && a.size() == b.size()) {
+    for (auto it = a.begin(); it != a.end(); ++it) {
+      ASSERT_TRUE(b.contains(it.key())) << at << "." << it.key();
+      expect_same_data(it.value(), b[it.key()], at + "." + it.key());
+    }
+  } else {
+    EXPECT_EQ(a, b) << at;
+  }
+}
+
+TEST_F(SceneLoaderTest, ObjectDumpIsSceneDataThatLoadsBackTheSame) {
+  auto& scenes = engine.scenes();
+  SceneLoader::register_scenes(scenes, kData);
+  ASSERT_TRUE(scenes.switch_now(engine.world(), "Good"));
+  plat::World& w = engine.world();
+  auto dump_scene = [&w] {
+    nlohmann::json objects = nlohmann::json::array();
+    for (GameObject* r : w.roots()) objects.push_back(plat::ObjectDump::of(*r));
+    return nlohmann::json{{"objects", objects}};
+  };
+  const nlohmann::json first = dump_scene();
+  // Fields by name, references as scene data writes them.
+  const nlohmann::json& probe = first["objects"][0]["components"][0];
+  EXPECT_EQ(probe["type"], "Probe");
+  EXPECT_EQ(probe["count"], 3);
+  EXPECT_EQ(probe["label"], "hello");
+  EXPECT_EQ(probe["target"], "@World/Floor");
+  EXPECT_EQ(probe["peer"], "@World/Camera:Probe");
+  EXPECT_EQ(probe["prefab"], "template:probe/Crate");
+  EXPECT_EQ(probe["material"], "asset:testmat/red");
+  EXPECT_EQ(probe["markers"].size(), 3u);
+  EXPECT_EQ(first["objects"][0]["components"][1]["enabled"], false);
+  EXPECT_EQ(first["objects"][1]["children"][1]["active"], false);
+  EXPECT_NE(plat::ObjectDump::text(*w.find("World/Floor")).find("\"tag\": \"Ground\""), std::string::npos);
+
+  // Built again from the dump, the scene dumps the same.
+  w.unload_scene();
+  SceneErrors errors;
+  w.begin_scene_build();
+  const bool built = loader.build_scene_text(w, first.dump(), "dump.json", errors);
+  w.end_scene_build();
+  ASSERT_TRUE(built) << all(errors);
+  expect_same_data(first, dump_scene(), "scene");
   EXPECT_EQ(plat::Log::error_count(), 0u);
 }
 

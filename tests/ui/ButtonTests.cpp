@@ -1,4 +1,6 @@
 // Click listeners added in code versus bindings set in scene data.
+#include <climits>
+
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 #include "platform/ui/Slider.h"
@@ -178,6 +180,23 @@ TEST_F(ButtonTest, ABindingWithoutArgumentGetsTheEventsValue) {
   EXPECT_EQ(target->last_float, 0.75f);
   EXPECT_EQ(target->last_int, 4);
   EXPECT_EQ(target->calls, 2);
+
+  // A whole-number method gets the slider's value without its fraction, kept within int.
+  ASSERT_TRUE(Codec<UiEvent<float>>::load(
+      s->on_value_changed, Json::parse(R"([{"target": "@Systems:Target", "method": "Add"}])"), r, err))
+      << err;
+  s->min_value = -1e30f;
+  s->max_value = 1e30f;
+  const std::pair<float, int> values[] = {{2.9f, 2}, {-2.9f, -2}, {1e20f, INT_MAX}, {-1e20f, INT_MIN}};
+  for (const auto& [value, got] : values) {
+    s->set_value(value);
+    EXPECT_EQ(target->last_int, got) << value;
+  }
+  // A constant that does not fit the method is refused when the scene loads.
+  EXPECT_FALSE(Codec<UiEvent<float>>::load(
+      s->on_value_changed,
+      Json::parse(R"([{"target": "@Systems:Target", "method": "Add", "arg": 10000000000}])"), r, err));
+  EXPECT_NE(err.find("out of range"), std::string::npos) << err;
 }
 
 }  // namespace
