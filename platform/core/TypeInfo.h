@@ -194,7 +194,10 @@ struct Codec<std::vector<T>> {
     std::vector<T> out(j.size());
     for (std::size_t i = 0; i < j.size(); ++i) {
       if (!Codec<T>::load(out[i], j[i], r, err)) {
-        err = "[" + std::to_string(i) + "]: " + err;
+        // Built in steps: g++ 12 warns falsely (-Wrestrict) on "literal" + string temporaries here.
+        std::string where("[");
+        where.append(std::to_string(i)).append("]: ");
+        err.insert(0, where);
         return false;
       }
     }

@@ -24,7 +24,12 @@ void split_type(std::string_view text, std::string_view& body, std::string_view&
   type = colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
 }
 
-std::string in_quotes(std::string_view s) { return "'" + std::string(s) + "'"; }
+// Strings here are built by appending: g++ 12 warns falsely (-Wrestrict) on "literal" + temporary.
+std::string in_quotes(std::string_view s) {
+  std::string out("'");
+  out.append(s).append("'");
+  return out;
+}
 }  // namespace
 
 ReferenceResolver::ReferenceResolver(SceneLoader& loader, World& world, std::vector<GameObject*> roots,
@@ -174,8 +179,9 @@ bool ReferenceResolver::expand_wildcards(Json& value, std::string& error) const 
       return false;
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
-      std::string entry = "@" + std::string(body) + "#" + std::to_string(i);
-      if (!type.empty()) entry += ":" + std::string(type);
+      std::string entry("@");
+      entry.append(body).append("#").append(std::to_string(i));
+      if (!type.empty()) entry.append(":").append(type);
       out.push_back(entry);
     }
     return true;
