@@ -1,7 +1,7 @@
 #pragma once
 // One unopened furniture crate: its identity (UniqueID; instiatedItem true when delivered, false when
 // restored) and its kind text `myType` ("Shelf-Single", "Fridge", "Freezer", "SideCashier",
-// "VendingMachine04" or "Restocker"). Unpacking comes with the crates' Part.
+// "VendingMachine04" or "Restocker"). Unpacking comes with the crate feature.
 #include <string>
 
 #include "platform/core/Component.h"

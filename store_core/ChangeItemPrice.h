@@ -1,6 +1,6 @@
 #pragma once
 // A price tag's price panel opener (GlobalVariables.globalPriceChange while its panel is open).
-// Declared here so that the scene hub and the shop state can refer to it; its own Part fills it in.
+// Declared here so that the scene hub and the shop state can refer to it; its own feature fills it in.
 #include "platform/core/Component.h"
 #include "platform/core/TypeInfo.h"
 

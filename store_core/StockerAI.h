@@ -2,7 +2,7 @@
 // A placed restocker employee (kind "Restocker").
 // Its identity (UniqueID; Instiated true when placed new, false when restored) is written onto the
 // template before each copy; `myType` is its placement ghost template, whose object name is its kind.
-// Its behaviour comes with its own Part.
+// Its behaviour comes with the restocker feature.
 #include <string>
 
 #include "platform/core/Component.h"
