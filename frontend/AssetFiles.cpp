@@ -4,21 +4,11 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/core/Assets.h"
+
 namespace frontend {
 
-bool AssetFiles::is_safe_name(std::string_view name) {
-  if (name.empty() || name.size() > 512 || name.front() == '/') return false;
-  for (char c : name)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == '\\' || c == ':') return false;
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    const std::size_t end = std::min(name.find('/', start), name.size());
-    const std::string_view part = name.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    start = end + 1;
-  }
-  return true;
-}
+bool AssetFiles::is_safe_name(std::string_view name) { return plat::Assets::is_safe_name(name); }
 
 std::optional<std::filesystem::path> AssetFiles::find(std::string_view name) const {
   if (!is_safe_name(name)) return std::nullopt;

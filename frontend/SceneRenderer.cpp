@@ -321,16 +321,18 @@ void SceneRenderer::draw_items(const std::vector<const plat::DrawItem*>& items, 
 void SceneRenderer::draw_outlines(const std::vector<const plat::DrawItem*>& items, const View& v) {
   if (items.empty()) return;
   outline_.use();
+  const GLint u_mvp = outline_.uniform("u_mvp"), u_width = outline_.uniform("u_width"),
+              u_color = outline_.uniform("u_color");
   glUniform2f(outline_.uniform("u_viewport"), static_cast<float>(v.width), static_cast<float>(v.height));
   glStencilFunc(GL_NOTEQUAL, 1, 0xff);
   glStencilMask(0x00);
   glDepthMask(GL_FALSE);
   for (const plat::DrawItem* item : items) {
     const glm::mat4 mvp = v.view_proj * item->world;
-    glUniformMatrix4fv(outline_.uniform("u_mvp"), 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniform1f(outline_.uniform("u_width"), item->outline_width * v.pixel_scale);
+    glUniformMatrix4fv(u_mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniform1f(u_width, item->outline_width * v.pixel_scale);
     const plat::Color& c = item->outline_color;
-    glUniform4f(outline_.uniform("u_color"), c.r, c.g, c.b, 1.0f);
+    glUniform4f(u_color, c.r, c.g, c.b, 1.0f);
     geometry(*item).draw();
   }
   glDepthMask(GL_TRUE);

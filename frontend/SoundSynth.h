@@ -1,5 +1,5 @@
 #pragma once
-// The game's own generated sounds, made at start for every clip whose sound file is not there: one
+// The game's own generated sounds, made the first time a clip plays whose sound file is not there: one
 // short, distinct effect per number of the game's clip table (0 to 23: the box landing, the item
 // placed, the toast, the scanner beep, the sale, the coins...), and a soft music loop for looping
 // clips. Mono 16-bit samples at kRate; wav() wraps them in a WAV file image for the mixer.

@@ -62,7 +62,7 @@ std::optional<std::filesystem::path> assets_root(const std::string& flag, std::s
 // mistakes stops the start with its messages.
 bool start_scene(plat::Engine& engine, const std::filesystem::path& assets, const std::string& wanted,
                  std::string& error) {
-  const auto names = plat::SceneLoader::register_scenes(engine.scenes(), assets);
+  plat::SceneLoader::register_scenes(engine.scenes(), assets);
   const std::string first = wanted.empty() ? kFirstScene : wanted;
   if (!engine.scenes().has(first)) {
     error = "there is no scene \"" + first + "\" in " + (assets / "scenes").string();

@@ -117,14 +117,6 @@ void ShelfData::TakeItem(plat::GameObject& model, SlotData& target) {
   bar->ItemCurrentlyOccupy += 1;
 }
 
-void ShelfData::Pose(SlotData& target) const {
-  if (!target.needRotate) return;
-  if (currentType == "Beverages")
-    target.RotateDefault();
-  else if (currentType == "Fridge")
-    target.RotateCool();
-}
-
 void ShelfData::SaveNpcHeld() {
   const std::string U = holder ? holder->UniqueID : std::string();
   plat::SaveStore::current().save(U + object().name() + std::string(SaveKeys::kNpcHeld), npcItemHeld,
@@ -164,10 +156,11 @@ plat::Routine ShelfData::FillShelf() {
     if (!boxSlot || !boxSlot->Occupied) continue;
     foundSomething = true;
     const std::string id = boxSlot->ClassList.empty() ? std::string() : boxSlot->ClassList.front().ItemID;
+    const ItemClassData* row = fitting_row(id, holder.get());
     for (const auto& targetRef : slotDataL) {
       SlotData* target = targetRef.get();
       if (!target) continue;
-      if (const ItemClassData* row = fitting_row(id, holder.get())) {
+      if (row) {
         match = true;
         dataUse = *row;
         currentItemHeld = npcItemHeld = id;
@@ -208,7 +201,7 @@ plat::Routine ShelfData::FillShelf() {
       boxSlot->Occupied = false;
       target->SaveMyShelfSlot();
       boxSlot->SaveMyValue();
-      Pose(*target);
+      target->PoseFor(currentType);
       tempFilledItems.emplace_back(target);
       model->send_message("MoveTo");
       SaveNpcHeld();
@@ -312,7 +305,7 @@ plat::Routine ShelfData::NPC_Fill_Shelf(plat::Ref<BoxDataHolder> npcBox, plat::R
       target->ClassList.push_back(record);
     }
     boxSlot->Occupied = false;
-    Pose(*target);
+    target->PoseFor(currentType);
     tempFilledItems.emplace_back(target);
     SaveNpcHeld();
     flight->MoveTo();

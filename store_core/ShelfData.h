@@ -92,7 +92,6 @@ class ShelfData : public plat::Component {
   void TakeItem(plat::GameObject& model, SlotData& target);
   void PublishFilled();
   void SaveNpcHeld();
-  void Pose(SlotData& target) const;
 };
 
 }  // namespace game

@@ -100,12 +100,7 @@ void ShelfDataHolder::Restore() {
       continue;
     }
 
-    if (slot->needRotate) {
-      if (row->ItemType == "Beverages")
-        slot->RotateDefault();
-      else if (row->ItemType == "Fridge")
-        slot->RotateCool();
-    }
+    slot->PoseFor(row->ItemType);
     plat::GameObject* model = plat::world().instantiate(*row->ModellItem, so);
     model->transform().set_local_scale(plat::Vec3(1, 1, 1));
     slot->myValue = model;

@@ -112,6 +112,14 @@ void SlotData::RotateCool() {
   transform().set_local_position(CoolPosition);
 }
 
+void SlotData::PoseFor(const std::string& type) {
+  if (!needRotate) return;
+  if (type == "Beverages")
+    RotateDefault();
+  else if (type == "Fridge")
+    RotateCool();
+}
+
 void SlotData::LoadMyPrice() { ShowPrice(); }
 
 }  // namespace game

@@ -56,6 +56,8 @@ class SlotData : public plat::Component {
   void RotateDefault();
   // Back to the pose recorded at start ("Fridge").
   void RotateCool();
+  // The pose for an item of `type` when the slot turns by category (needRotate); others keep theirs.
+  void PoseFor(const std::string& type);
   // Both tags show CurrentPrice.
   void LoadMyPrice();
 

@@ -50,9 +50,10 @@ void ScriptedAds::initialize(std::function<void()> on_complete) {
   });
 }
 
-void ScriptedAds::load_interstitial(const std::string& unit_id, const AdRequest&, InterstitialLoaded done) {
-  requests_.push_back("interstitial " + unit_id);
-  LoadScript s = next_load(Format::Interstitial);
+template <class AdT, class Done>
+void ScriptedAds::load(Format format, const std::string& unit_id, Done done) {
+  requests_.push_back((format == Format::Interstitial ? "interstitial " : "rewarded ") + unit_id);
+  LoadScript s = next_load(format);
   if (!s.fill) {
     later(latency_frames, [done, err = s.error] {
       if (done) done(nullptr, err);
@@ -60,9 +61,9 @@ void ScriptedAds::load_interstitial(const std::string& unit_id, const AdRequest&
     return;
   }
   const int id = next_id_++;
-  auto ad = std::make_shared<InterstitialAd>(id, s.response_info);
+  auto ad = std::make_shared<AdT>(id, s.response_info);
   AdState st;
-  st.format = Format::Interstitial;
+  st.format = format;
   st.unit_id = unit_id;
   st.handle = ad;
   ads_[id] = std::move(st);
@@ -71,25 +72,12 @@ void ScriptedAds::load_interstitial(const std::string& unit_id, const AdRequest&
   });
 }
 
+void ScriptedAds::load_interstitial(const std::string& unit_id, const AdRequest&, InterstitialLoaded done) {
+  load<InterstitialAd>(Format::Interstitial, unit_id, std::move(done));
+}
+
 void ScriptedAds::load_rewarded(const std::string& unit_id, const AdRequest&, RewardedLoaded done) {
-  requests_.push_back("rewarded " + unit_id);
-  LoadScript s = next_load(Format::Rewarded);
-  if (!s.fill) {
-    later(latency_frames, [done, err = s.error] {
-      if (done) done(nullptr, err);
-    });
-    return;
-  }
-  const int id = next_id_++;
-  auto ad = std::make_shared<RewardedAd>(id, s.response_info);
-  AdState st;
-  st.format = Format::Rewarded;
-  st.unit_id = unit_id;
-  st.handle = ad;
-  ads_[id] = std::move(st);
-  later(latency_frames, [done, ad] {
-    if (done) done(ad, std::nullopt);
-  });
+  load<RewardedAd>(Format::Rewarded, unit_id, std::move(done));
 }
 
 bool ScriptedAds::can_show(int ad_id) const {

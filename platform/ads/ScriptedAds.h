@@ -103,6 +103,9 @@ class ScriptedAds : public Service, public AdsService {
   // Delivers one event of an advertisement in the next frame, if it still exists then.
   void event(int ad_id, std::function<void(Ad&)> fire);
   LoadScript next_load(Format f);
+  // Both formats load alike: a scripted no-fill, or a new advertisement of type AdT.
+  template <class AdT, class Done>
+  void load(Format format, const std::string& unit_id, Done done);
 
   std::map<int, AdState> ads_;
   std::deque<LoadScript> interstitial_loads_, rewarded_loads_;

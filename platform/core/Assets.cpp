@@ -3,6 +3,22 @@
 #include "platform/core/GameObject.h"
 
 namespace plat {
+
+bool Assets::is_safe_name(std::string_view name) {
+  if (name.empty() || name.size() > 255) return false;
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7f || c == '\\' || c == ':') return false;
+  std::size_t start = 0;
+  while (true) {
+    const auto slash = name.find('/', start);
+    const std::string_view part =
+        name.substr(start, slash == std::string_view::npos ? name.npos : slash - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (slash == std::string_view::npos) return true;
+    start = slash + 1;
+  }
+}
+
 namespace {
 std::string key(std::string_view kind, std::string_view name) {
   std::string k(kind);

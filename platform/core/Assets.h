@@ -26,6 +26,10 @@ class Assets {
 
   static Assets& current();
 
+  // True for a name that data may use to reach a file below the assets folder: relative,
+  // '/'-separated, no empty, "." or ".." parts, no '\\', ':' or control characters, at most 255 bytes.
+  static bool is_safe_name(std::string_view name);
+
   void register_kind(std::string kind, Factory f);
   bool has_kind(std::string_view kind) const;
   // Adds (or replaces) a data asset built by the kind's factory.

@@ -1,6 +1,7 @@
 #include "platform/nav/NavService.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/nav/NavAgent.h"
@@ -49,8 +50,8 @@ void NavService::update_markers(float dt) {
   collect(surfaces, obstacles);
   const bool differs = surfaces != built_surfaces_ || obstacles != built_obstacles_;
   const bool moving = surfaces != seen_surfaces_ || obstacles != seen_obstacles_;
-  seen_surfaces_ = surfaces;
-  seen_obstacles_ = obstacles;
+  seen_surfaces_ = std::move(surfaces);
+  seen_obstacles_ = std::move(obstacles);
   if (!dirty_ && !differs) {
     still_for_ = stale_for_ = 0.0f;
     return;

@@ -525,10 +525,6 @@ void PhysicsWorld::deliver(const std::vector<TriggerTracker::Event>& events) {
 
 // ---- queries ---------------------------------------------------------------------------------------
 
-bool PhysicsWorld::queryable(const ColliderRecord& r) const {
-  return r.in_world && r.role != ColliderRole::Trigger;
-}
-
 namespace {
 struct RayCollector : btCollisionWorld::RayResultCallback {
   std::uint32_t mask = 0;

@@ -74,7 +74,6 @@ class PhysicsWorld {
   void stop_body(BodyRecord& b);
   bool sleeping(const BodyRecord& b) const;
   void wake(BodyRecord& b);
-  void body_settings_changed(BodyRecord& b);
 
   // ---- settings ----
   void set_layer_collision(int a, int b, bool collide);
@@ -95,7 +94,6 @@ class PhysicsWorld {
 
   void sync_collider(ColliderRecord& r);
   void sync_body(BodyRecord& b);
-  void rebuild_compound(BodyRecord& b);
   void apply_body_setup(BodyRecord& b);
   void add_object(ColliderRecord& r);
   void remove_object(ColliderRecord& r);
@@ -105,7 +103,6 @@ class PhysicsWorld {
   void wake_in(const btVector3& min, const btVector3& max);
   void write_back();
   void deliver(const std::vector<TriggerTracker::Event>& events);
-  bool queryable(const ColliderRecord& r) const;
   btTransform body_pose(const BodyRecord& b) const;
   Vec3 depenetrate(ColliderRecord& self, btConvexShape& shape, Vec3 center, float skin);
   Vec3 slide(ColliderRecord& self, btConvexShape& shape, Vec3 center, const Vec3& delta, bool vertical,

@@ -10,8 +10,8 @@ PLAT_REFLECT(HoverTrigger) {
   t.field("camera", &HoverTrigger::camera).field("includeChildren", &HoverTrigger::include_children);
 }
 
-Camera* HoverTrigger::viewing_camera() const {
-  Camera* cam = camera.was_set() ? camera.get() : Camera::main();
+Camera* HoverTrigger::viewing_camera(Camera* main_camera) const {
+  Camera* cam = camera.was_set() ? camera.get() : main_camera;
   return cam && cam->active_and_enabled() ? cam : nullptr;
 }
 

@@ -20,8 +20,9 @@ class HoverTrigger : public Component {
 
   // Whether the last late phase saw the object.
   bool hovered() const { return live_.hovered; }
-  // The camera this trigger looks through now (nullptr when none can see).
-  Camera* viewing_camera() const;
+  // The camera this trigger looks through now (nullptr when none can see); `main_camera` is
+  // Camera::main(), looked up once per pass by the caller (it walks the whole scene).
+  Camera* viewing_camera(Camera* main_camera) const;
   // Called by the RenderService with the object its ray met (nullptr for none).
   void apply_hit(const GameObject* hit);
 

@@ -1,7 +1,7 @@
 #include "platform/render/Material.h"
 
+#include "platform/core/AssetRecord.h"
 #include "platform/core/Assets.h"
-#include "platform/render/AssetRecord.h"
 
 namespace plat {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/AssetRecord.h"
 #include "platform/core/Assets.h"
-#include "platform/render/AssetRecord.h"
 
 namespace plat {
 

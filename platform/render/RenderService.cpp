@@ -34,10 +34,11 @@ void RenderService::update_hover() {
   // One ray per camera; the hits are objects, kept only for this pass.
   std::vector<std::pair<const Camera*, const GameObject*>> seen;
   const auto snapshot = triggers_;
+  Camera* const main_camera = snapshot.empty() ? nullptr : Camera::main();
   for (const Ref<HoverTrigger>& ref : snapshot) {
     HoverTrigger* t = ref.get();
     if (!t || !t->active_and_enabled()) continue;
-    const Camera* cam = t->viewing_camera();
+    const Camera* cam = t->viewing_camera(main_camera);
     const GameObject* hit = nullptr;
     if (cam && ray_cast_) {
       auto it = std::find_if(seen.begin(), seen.end(), [cam](const auto& e) { return e.first == cam; });

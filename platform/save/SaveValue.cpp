@@ -34,7 +34,7 @@ bool is_save_file_name(std::string_view name) {
     if (u < 0x20 || u == 0x7f || c == '/' || c == '\\') return false;
   }
   for (std::string_view end : {"-wal", "-shm", "-journal"})
-    if (name.size() >= end.size() && name.substr(name.size() - end.size()) == end) return false;
+    if (name.ends_with(end)) return false;
   return name.find(".damaged-") == std::string_view::npos;
 }
 

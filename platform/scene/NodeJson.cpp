@@ -91,7 +91,7 @@ std::string NodeJson::child_path(const std::string& parent_path, const Json& nod
     auto it = node.find("name");
     if (it != node.end() && it->is_string() && !it->get<std::string>().empty()) name = it->get<std::string>();
   }
-  if (name.empty()) name = "[" + std::to_string(index) + "]";
+  if (name.empty()) name.append("[").append(std::to_string(index)).append("]");  // appends: g++ 12 -Wrestrict
   return parent_path.empty() ? name : parent_path + "/" + name;
 }
 

@@ -36,9 +36,10 @@ ReferenceResolver::ReferenceResolver(SceneLoader& loader, World& world, std::vec
                                      bool in_template)
     : loader_(loader), world_(world), roots_(std::move(roots)), in_template_(in_template) {}
 
-std::vector<GameObject*> ReferenceResolver::level(const GameObject* parent) const {
+const std::vector<GameObject*>& ReferenceResolver::level(const GameObject* parent) const {
+  static const std::vector<GameObject*> kNone;
   if (parent) return parent->children();
-  if (in_template_) return roots_.empty() ? std::vector<GameObject*>{} : roots_[0]->children();
+  if (in_template_) return roots_.empty() ? kNone : roots_[0]->children();
   return roots_;
 }
 

@@ -37,7 +37,7 @@ class ReferenceResolver : public RefResolver {
  private:
   GameObject* find_path(std::string_view path, std::string& error) const;
   std::vector<GameObject*> matches(std::string_view pattern, std::string& error) const;
-  std::vector<GameObject*> level(const GameObject* parent) const;
+  const std::vector<GameObject*>& level(const GameObject* parent) const;
   Object* with_type(GameObject* o, std::string_view type, std::string& error) const;
 
   SceneLoader& loader_;

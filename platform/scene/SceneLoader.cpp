@@ -21,20 +21,6 @@ using Json = nlohmann::json;
 namespace {
 // Names from scene data become file paths below the assets folder: relative, '/'-separated, no "." or ".."
 // part, no drive, backslash or control character, so that no name can reach outside the folder.
-bool safe_name(std::string_view n) {
-  if (n.empty() || n.size() > 255) return false;
-  for (unsigned char c : n)
-    if (c < 0x20 || c == 0x7f || c == '\\' || c == ':') return false;
-  std::size_t start = 0;
-  while (true) {
-    const auto slash = n.find('/', start);
-    const std::string_view part = n.substr(start, slash == std::string_view::npos ? n.npos : slash - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    if (slash == std::string_view::npos) return true;
-    start = slash + 1;
-  }
-}
-
 std::string in_quotes(std::string_view s) { return "'" + std::string(s) + "'"; }
 
 const char* kUnsafe = " is not a usable name (relative, '/'-separated, without '.', '..', '\\' or ':' parts)";
@@ -64,7 +50,7 @@ std::vector<std::string> SceneLoader::scene_names() const {
   for (fs::directory_iterator it(root_ / "scenes", ec), end; !ec && it != end; it.increment(ec)) {
     if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
     const std::string stem = it->path().stem().string();
-    if (safe_name(stem) && stem.find('/') == std::string::npos) out.push_back(stem);
+    if (Assets::is_safe_name(stem) && stem.find('/') == std::string::npos) out.push_back(stem);
   }
   std::sort(out.begin(), out.end());
   return out;
@@ -111,7 +97,7 @@ bool SceneLoader::end(World& w) {
 // ---- scenes ------------------------------------------------------------------------------------------
 
 bool SceneLoader::build_scene(World& w, std::string_view name, SceneErrors& errors) {
-  if (!safe_name(name) || name.find('/') != std::string_view::npos) {
+  if (!Assets::is_safe_name(name) || name.find('/') != std::string_view::npos) {
     errors.add("scenes", "", "", in_quotes(name) + kUnsafe);
     return false;
   }
@@ -166,7 +152,7 @@ Object* SceneLoader::template_ref(World& w, std::string_view name, std::string& 
     error = "templates are loaded only while scene data loads";
     return nullptr;
   }
-  if (!safe_name(name)) {
+  if (!Assets::is_safe_name(name)) {
     error = "template " + in_quotes(name) + kUnsafe;
     return nullptr;
   }
@@ -219,7 +205,7 @@ bool SceneLoader::template_root(const std::string& name, std::vector<std::string
     }
     const std::string base = text.substr(9);
     std::error_code ec;
-    if (!safe_name(base) || !fs::is_regular_file(root_ / template_file(base), ec)) {
+    if (!Assets::is_safe_name(base) || !fs::is_regular_file(root_ / template_file(base), ec)) {
       errors.add(file, "", "base",
                  "there is no template " + in_quotes(base) + " (no file " + template_file(base) + ")");
       return false;
@@ -258,7 +244,7 @@ GameObject* SceneLoader::build_template(World& w, const std::string& name) {
 
 Object* SceneLoader::asset_ref(std::string_view kind, std::string_view name, std::string& error) {
   const std::string label = std::string(kind) + "/" + std::string(name);
-  if (!safe_name(label)) {
+  if (!Assets::is_safe_name(label)) {
     error = "asset " + in_quotes(label) + kUnsafe;
     return nullptr;
   }

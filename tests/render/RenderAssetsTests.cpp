@@ -1,8 +1,8 @@
 // Render assets from their JSON descriptions; bad descriptions give a message, never a crash.
 #include <gtest/gtest.h>
 
+#include "platform/core/AssetRecord.h"
 #include "platform/core/Assets.h"
-#include "platform/render/AssetRecord.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/OutlineProfile.h"

@@ -24,10 +24,6 @@ json float_json(float f) {
   return d;
 }
 
-bool ends_with(const std::string& s, std::string_view end) {
-  return s.size() >= end.size() && std::string_view(s).substr(s.size() - end.size()) == end;
-}
-
 }  // namespace
 
 json SaveDump::value_json(const plat::SaveValue& value) {
@@ -68,8 +64,8 @@ int SaveDump::run(const std::filesystem::path& folder, std::ostream& out, std::o
   json files = json::array(), set_aside = json::array();
   int code = kOk;
   for (const std::string& name : names) {
-    if (name.find(".damaged-") != std::string::npos && !ends_with(name, "-wal") && !ends_with(name, "-shm") &&
-        !ends_with(name, "-journal")) {
+    if (name.find(".damaged-") != std::string::npos && !name.ends_with("-wal") && !name.ends_with("-shm") &&
+        !name.ends_with("-journal")) {
       set_aside.push_back(name);
       continue;
     }
