@@ -8,6 +8,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "frontend/AppNames.h"
 #include "frontend/ExecUrlOpener.h"
 #include "frontend/MixerOutput.h"
 #include "frontend/PngFile.h"
@@ -38,7 +39,7 @@ constexpr double kMaxFrameSeconds = 0.1;
 WindowHost::WindowHost(std::unique_ptr<SdlWindow> window, const AssetFiles& files, WindowOptions options)
     : options_(std::move(options)), window_(std::move(window)) {
   save_ = std::make_unique<plat::SaveStore>(std::make_unique<plat::SqliteSaveBackend>(
-      options_.save_dir.empty() ? plat::SqliteSaveBackend::default_folder()
+      options_.save_dir.empty() ? plat::SqliteSaveBackend::default_folder(frontend::kDataFolderName)
                                 : std::filesystem::path(options_.save_dir)));
   plat::SaveStore::set_current(save_.get());
   engine_ = std::make_unique<plat::Engine>();

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "frontend/AppNames.h"
 #include "frontend/AssetFiles.h"
 #include "frontend/SdlWindow.h"
 #include "frontend/WindowHost.h"
@@ -82,11 +83,12 @@ static int run(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   plat::CommandLine cl;
   if (auto err = plat::CommandLine::parse(args, cl)) {
-    std::fprintf(stderr, "grocer: %s\n%s", err->c_str(), plat::CommandLine::usage().c_str());
+    std::fprintf(stderr, "grocer: %s\n%s", err->c_str(),
+                 plat::CommandLine::usage(frontend::kProgramName).c_str());
     return 2;
   }
   if (cl.help) {
-    std::fputs(plat::CommandLine::usage().c_str(), stdout);
+    std::fputs(plat::CommandLine::usage(frontend::kProgramName).c_str(), stdout);
     return 0;
   }
   plat::Log::set_echo(true);
@@ -112,7 +114,8 @@ static int run(int argc, char** argv) {
   const std::uint32_t seed =
       cl.seed.value_or(static_cast<std::uint32_t>(plat::Random::clock_seeded().next_u32()));
   const std::string save_dir =
-      cl.save_dir.empty() ? plat::SqliteSaveBackend::default_folder().string() : cl.save_dir;
+      cl.save_dir.empty() ? plat::SqliteSaveBackend::default_folder(frontend::kDataFolderName).string()
+                          : cl.save_dir;
 
   std::unique_ptr<frontend::SdlWindow> window;
   if (!cl.headless) {

@@ -24,8 +24,9 @@ bool parse_seconds(const std::string& s, double& out) {
 
 }  // namespace
 
-std::string CommandLine::usage() {
-  return "usage: grocer [options]\n"
+std::string CommandLine::usage(std::string_view program) {
+  return "usage: " + std::string(program) +
+         " [options]\n"
          "  --headless          run without a window\n"
          "  --save-dir DIR      keep the saves in DIR (default: the user's data folder)\n"
          "  --seed N            seed the random stream (0 to 4294967295)\n"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -22,7 +23,7 @@ struct CommandLine {
 
   // Returns a message for the first bad flag, or nothing.
   static std::optional<std::string> parse(const std::vector<std::string>& args, CommandLine& out);
-  static std::string usage();
+  static std::string usage(std::string_view program);
 };
 
 }  // namespace plat

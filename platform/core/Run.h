@@ -1,5 +1,5 @@
 #pragma once
-// Class-wide game state that outlives scene reloads (the day restart reloads the store scene but keeps
+// Class-wide game state that outlives scene reloads (a game that restarts by reloading its scene keeps
 // these). Tests call Run::reset() between cases to get a fresh run without restarting the process.
 #include <cstdint>
 #include <functional>
@@ -17,7 +17,7 @@ class Run {
   static void reset();
 };
 
-// Declare as `inline static plat::RunLocal<float> Balance{0.0f};`
+// Declare as `inline static plat::RunLocal<float> score{0.0f};`
 template <class T>
 class RunLocal {
  public:

@@ -1,16 +1,16 @@
 #pragma once
 // Hand-written reflection, one table next to each component or record type.
 //
-//   class Shelf : public plat::Component {
-//     PLAT_COMPONENT(Shelf)
-//     std::string UniqueID;
-//     std::vector<plat::Ref<Bar>> bars;
+//   class Rack : public plat::Component {
+//     PLAT_COMPONENT(Rack)
+//     std::string id;
+//     std::vector<plat::Ref<Hook>> hooks;
 //     void Refresh();
 //   };
-//   PLAT_REFLECT(Shelf) {          // in Shelf.cpp
-//     t.field("UniqueID", &Shelf::UniqueID);
-//     t.field("bars", &Shelf::bars);
-//     t.method("Refresh", &Shelf::Refresh);
+//   PLAT_REFLECT(Rack) {           // in Rack.cpp
+//     t.field("id", &Rack::id);
+//     t.field("hooks", &Rack::hooks);
+//     t.method("Refresh", &Rack::Refresh);
 //   }
 //
 // One table serves the scene loader (fields by name), template copies (visiting every Ref so that

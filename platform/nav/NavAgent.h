@@ -1,5 +1,5 @@
 #pragma once
-// A figure that walks on the navigation service (customers, restockers).
+// A figure that walks on the navigation service.
 //
 // Give it somewhere to go with a NavDestination on the same object (its `target` is followed every
 // frame) or with set_destination(). Each frame of the update phase it plans a path when something

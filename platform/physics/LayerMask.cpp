@@ -1,42 +1,40 @@
 #include "platform/physics/LayerMask.h"
 
+#include <array>
 #include <string>
 
 #include "platform/core/Log.h"
 
 namespace plat {
 namespace {
-struct Named {
-  int layer;
-  std::string_view name;
-};
-constexpr Named kNames[] = {
-    {LayerMask::Default, "Default"},
-    {LayerMask::IgnoreRay, "IgnoreRay"},
-    {LayerMask::BoxLayer, "BoxLayer"},
-    {LayerMask::FloorLayer, "FloorLayer"},
-    {LayerMask::ShelfLevelLayer, "ShelfLevelLayer"},
-    {LayerMask::FixtureLayer, "FixtureLayer"},
-    {LayerMask::BigBoxLayer, "BigBoxLayer"},
-    {LayerMask::PriceTagLayer, "PriceTagLayer"},
-    {LayerMask::NoBuildSurfaceLayer, "NoBuildSurfaceLayer"},
-    {LayerMask::InteractableLayer, "InteractableLayer"},
-    {LayerMask::SideCashierLayer, "SideCashierLayer"},
-    {LayerMask::VendingMachineLayer, "VendingMachineLayer"},
-    {LayerMask::RestockerLayer, "RestockerLayer"},
-};
+// Filled before main() by the game's own registrations, read afterwards.
+std::array<std::string, 32>& names() {
+  static std::array<std::string, 32> n = [] {
+    std::array<std::string, 32> init;
+    init[LayerMask::Default] = "Default";
+    init[LayerMask::IgnoreRay] = "IgnoreRay";
+    return init;
+  }();
+  return n;
+}
 }  // namespace
 
+bool LayerMask::name_layer(int layer, std::string_view name) {
+  if (layer < 0 || layer >= 32) return false;
+  names()[layer] = std::string(name);
+  return true;
+}
+
 int LayerMask::name_to_layer(std::string_view name) {
-  for (const Named& n : kNames)
-    if (n.name == name) return n.layer;
+  if (name.empty()) return -1;
+  for (int layer = 0; layer < 32; ++layer)
+    if (names()[layer] == name) return layer;
   return -1;
 }
 
 std::string_view LayerMask::layer_to_name(int layer) {
-  for (const Named& n : kNames)
-    if (n.layer == layer) return n.name;
-  return {};
+  if (layer < 0 || layer >= 32) return {};
+  return names()[layer];
 }
 
 std::uint32_t LayerMask::get_mask(std::initializer_list<std::string_view> names) {

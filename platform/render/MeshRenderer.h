@@ -2,7 +2,7 @@
 // Draws its object as a built-in shape or a mesh asset, in a material. Switching the component off
 // hides the drawing only. Scene data:
 //   {"type": "MeshRenderer", "shape": "box", "material": "asset:material/Red"}
-//   {"type": "MeshRenderer", "mesh": "asset:mesh/Shelf", "material": "asset:material/Wood"}
+//   {"type": "MeshRenderer", "mesh": "asset:mesh/Crate", "material": "asset:material/Wood"}
 // A set mesh is drawn in place of the shape; a renderer without a material is drawn light grey.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

@@ -25,6 +25,17 @@ SaveStore& SaveStore::current() {
 
 void SaveStore::set_current(SaveStore* store) { g_current = store; }
 
+namespace {
+std::string& default_file_name() {
+  static std::string name = "default";
+  return name;
+}
+}  // namespace
+
+void SaveStore::set_default_file(std::string_view name) { default_file_name() = std::string(name); }
+
+const std::string& SaveStore::default_file() { return default_file_name(); }
+
 SaveStore::File* SaveStore::open(std::string_view file) {
   if (auto it = files_.find(file); it != files_.end()) return &it->second;
   if (!is_save_file_name(file)) {

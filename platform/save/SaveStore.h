@@ -4,11 +4,11 @@
 // change is written through to the backend at once (nothing waits for an exit).
 //
 //   auto& save = plat::SaveStore::current();
-//   save.save("Balance", 700.0f);                                  // the default file
-//   float xp = save.load_or("XPFill", 0.0f);
-//   if (auto type = save.load<std::string>(id + "myType")) ...    // nullopt: missing or not a string
-//   for (const auto& key : save.keys("slotData.zqs"))              // a copy: removing while walking is fine
-//     if (key.find(id) != std::string::npos) save.remove(key, "slotData.zqs");
+//   save.save("Coins", 700.0f);                                    // the default file
+//   float level = save.load_or("Level", 0.0f);
+//   if (auto type = save.load<std::string>(id + "kind")) ...      // nullopt: missing or not a string
+//   for (const auto& key : save.keys("boxes.zqs"))                 // a copy: removing while walking is fine
+//     if (key.find(id) != std::string::npos) save.remove(key, "boxes.zqs");
 //
 // A file exists once a key has been saved to it, and stays when its keys are removed. A value read
 // as the wrong type is refused with a logged error (the default, or nullopt, is returned). A file
@@ -28,10 +28,10 @@ namespace plat {
 
 class SaveStore {
  public:
-  // The files the game uses. The default file's name is ours.
-  static constexpr std::string_view kDefaultFile = "save.zqs";
-  static constexpr std::string_view kShelfSlotFile = "shelfSlot.zqs";
-  static constexpr std::string_view kSlotDataFile = "slotData.zqs";
+  // The file a call without a file name uses. The game names it before it saves anything; "default"
+  // until then.
+  static void set_default_file(std::string_view name);
+  static const std::string& default_file();
 
   // Without a backend the store keeps everything in memory (MemorySaveBackend).
   explicit SaveStore(std::unique_ptr<SaveBackend> backend = nullptr);
@@ -46,17 +46,18 @@ class SaveStore {
 
   template <class T>
   requires kIsSaveType<T>
-  void save(std::string_view key, const T& value, std::string_view file = kDefaultFile) {
+  void save(std::string_view key, const T& value, std::string_view file = default_file()) {
     put(key, SaveValue(std::in_place_type<T>, value), file);
   }
   // Text given as a literal or a view (its length is kept, U+0000 included).
-  void save(std::string_view key, std::string_view text, std::string_view file = kDefaultFile) {
+  void save(std::string_view key, std::string_view text, std::string_view file = default_file()) {
     put(key, SaveValue(std::in_place_type<std::string>, text), file);
   }
 
   // The value, or nullopt when the key is missing or holds another type (the latter is logged).
   template <class T>
-  requires kIsSaveType<T> std::optional<T> load(std::string_view key, std::string_view file = kDefaultFile) {
+  requires kIsSaveType<T> std::optional<T> load(std::string_view key,
+                                                std::string_view file = default_file()) {
     const SaveValue* v = find(key, file);
     if (!v) return std::nullopt;
     if (const T* p = std::get_if<T>(v)) return *p;
@@ -65,20 +66,21 @@ class SaveStore {
   }
   template <class T>
   requires kIsSaveType<T> T load_or(std::string_view key, const T& fallback,
-                                    std::string_view file = kDefaultFile) {
+                                    std::string_view file = default_file()) {
     auto v = load<T>(key, file);
     return v ? std::move(*v) : fallback;
   }
-  std::string load_or(std::string_view key, std::string_view fallback, std::string_view file = kDefaultFile) {
+  std::string load_or(std::string_view key, std::string_view fallback,
+                      std::string_view file = default_file()) {
     return load_or<std::string>(key, std::string(fallback), file);
   }
 
-  bool exists(std::string_view key, std::string_view file = kDefaultFile);
+  bool exists(std::string_view key, std::string_view file = default_file());
   // Missing key or file: nothing happens.
-  void remove(std::string_view key, std::string_view file = kDefaultFile);
+  void remove(std::string_view key, std::string_view file = default_file());
   // Every key of the file, in the order first saved; empty for a missing file.
-  std::vector<std::string> keys(std::string_view file = kDefaultFile);
-  bool file_exists(std::string_view file = kDefaultFile);
+  std::vector<std::string> keys(std::string_view file = default_file());
+  bool file_exists(std::string_view file = default_file());
 
  private:
   struct Slot {

@@ -28,15 +28,15 @@ SqliteSaveBackend::SqliteSaveBackend(std::filesystem::path folder) : folder_(std
 
 SqliteSaveBackend::~SqliteSaveBackend() = default;
 
-std::filesystem::path SqliteSaveBackend::default_folder() {
-  const std::filesystem::path app = std::filesystem::path("corner-grocer") / "saves";
+std::filesystem::path SqliteSaveBackend::default_folder(std::string_view app_name) {
+  const std::filesystem::path app = std::filesystem::path(app_name) / "saves";
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
     const std::filesystem::path base(xdg);
     if (base.is_absolute()) return base / app;
   }
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local/share" / app;
-  return "corner-grocer-saves";
+  return std::string(app_name) + "-saves";
 }
 
 std::filesystem::path SqliteSaveBackend::path_of(std::string_view file) const {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/save/SaveBackend.h"
 #include "platform/save/SqliteSaveFile.h"
@@ -21,9 +22,10 @@ class SqliteSaveBackend : public SaveBackend {
   explicit SqliteSaveBackend(std::filesystem::path folder);
   ~SqliteSaveBackend() override;
 
-  // $XDG_DATA_HOME/corner-grocer/saves, or ~/.local/share/corner-grocer/saves when XDG_DATA_HOME is
-  // unset or not absolute; "corner-grocer-saves" in the working folder when there is no home either.
-  static std::filesystem::path default_folder();
+  // For the program's data folder name `app`: $XDG_DATA_HOME/<app>/saves, or ~/.local/share/<app>/saves
+  // when XDG_DATA_HOME is unset or not absolute; "<app>-saves" in the working folder when there is no
+  // home either.
+  static std::filesystem::path default_folder(std::string_view app);
   const std::filesystem::path& folder() const { return folder_; }
 
   std::optional<std::vector<SaveEntry>> load_file(std::string_view file) override;

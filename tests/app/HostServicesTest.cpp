@@ -31,11 +31,12 @@ TEST(HeadlessHost, SaveFolderKeepsWhatARunSaved) {
   std::filesystem::remove_all(dir);
   {
     HeadlessHost host(HostOptions{.save_dir = dir.string()});
-    SaveStore::current().save("Balance", 700.0f, SaveStore::kDefaultFile);
+    SaveStore::current().save("Balance", 700.0f, std::string_view(SaveStore::default_file()));
   }
   {
     HeadlessHost host(HostOptions{.save_dir = dir.string()});
-    EXPECT_EQ(SaveStore::current().load<float>("Balance", SaveStore::kDefaultFile), 700.0f);
+    EXPECT_EQ(SaveStore::current().load<float>("Balance", std::string_view(SaveStore::default_file())),
+              700.0f);
   }
   std::filesystem::remove_all(dir);
 }

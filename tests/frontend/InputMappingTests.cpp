@@ -27,8 +27,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
-#include "store_core/Vosk_CameraController.h"
-#include "store_core/Vosk_PlayerControllerDemo.h"
+#include "store_core/player/Vosk_CameraController.h"
+#include "store_core/player/Vosk_PlayerControllerDemo.h"
 
 namespace frontendtest {
 namespace {

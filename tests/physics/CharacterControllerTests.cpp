@@ -135,7 +135,7 @@ TEST_F(ControllerTest, HeightChangesKeepTheFoot) {
 
 TEST_F(ControllerTest, TriggersSeeTheCapsuleAndRaysFromInsideItPassThrough) {
   TriggerLog* zone = trigger("RegisterZone", Vec3(3, 1, 0), Vec3(1, 2, 1));
-  box("Shelf", Vec3(0, 1.6f, 5), Vec3(20, 2, 0.2f), plat::LayerMask::FixtureLayer);
+  box("Shelf", Vec3(0, 1.6f, 5), Vec3(20, 2, 0.2f), TestLayers::FixtureLayer);
   walk(Vec3(0), 3);
   EXPECT_TRUE(zone->take().empty());
   walk(Vec3(2, 0, 0), 150);

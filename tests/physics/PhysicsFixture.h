@@ -9,8 +9,16 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+
+// Layers of the test scenes; a game names its own (LayerMask::name_layer).
+struct TestLayers {
+  static constexpr int BoxLayer = 6;
+  static constexpr int FloorLayer = 7;
+  static constexpr int FixtureLayer = 11;
+};
 
 // Records every trigger call on its object as "enter:Name", "stay:Name", "exit:Name".
 class TriggerLog : public plat::Component {
@@ -32,6 +40,8 @@ class PhysicsTest : public ::testing::Test {
 
   void SetUp() override {
     plat::Log::clear();
+    plat::LayerMask::name_layer(TestLayers::BoxLayer, "BoxLayer");
+    plat::LayerMask::name_layer(TestLayers::FloorLayer, "FloorLayer");
     physics = &engine.add_service<plat::Physics>();
   }
 
@@ -48,11 +58,11 @@ class PhysicsTest : public ::testing::Test {
     return o;
   }
   // A 20 x 20 floor whose top is at y = 0.
-  plat::GameObject* floor(int layer = plat::LayerMask::FloorLayer) {
+  plat::GameObject* floor(int layer = TestLayers::FloorLayer) {
     return box("Floor", plat::Vec3(0, -0.5f, 0), plat::Vec3(20, 1, 20), layer);
   }
   plat::GameObject* dynamic_box(const std::string& name, plat::Vec3 pos, plat::Vec3 size = plat::Vec3(1)) {
-    plat::GameObject* o = box(name, pos, size, plat::LayerMask::BoxLayer);
+    plat::GameObject* o = box(name, pos, size, TestLayers::BoxLayer);
     o->add<plat::RigidBody>();
     return o;
   }

@@ -22,8 +22,8 @@ class RaycastTest : public PhysicsTest {
     // Unit boxes straight ahead, their near faces at z = 1.5, 2.5, 3.5 and 5.5.
     box("Preview", Vec3(0, 0, 2), Vec3(1), LayerMask::IgnoreRay);
     trigger("Zone", Vec3(0, 0, 3), Vec3(1));
-    box("Crate", Vec3(0, 0, 4), Vec3(1), LayerMask::BoxLayer);
-    box("Floor", Vec3(0, 0, 6), Vec3(1), LayerMask::FloorLayer);
+    box("Crate", Vec3(0, 0, 4), Vec3(1), TestLayers::BoxLayer);
+    box("Floor", Vec3(0, 0, 6), Vec3(1), TestLayers::FloorLayer);
   }
 };
 
@@ -39,8 +39,8 @@ TEST_F(RaycastTest, MasksAndDistances) {
       {LayerMask::kAll, 100.0f, "Preview", 1.5f},         // an explicit mask may include layer 2
       {7u, 0.5f, "-", 0.0f},                              // layers 0..2, but too short
       {7u, 1.6f, "Preview", 1.5f},
-      {LayerMask::of(LayerMask::FloorLayer), 100.0f, "Floor", 5.5f},
-      {LayerMask::of(LayerMask::FloorLayer), 5.4f, "-", 0.0f},
+      {LayerMask::of(TestLayers::FloorLayer), 100.0f, "Floor", 5.5f},
+      {LayerMask::of(TestLayers::FloorLayer), 5.4f, "-", 0.0f},
       {LayerMask::get_mask({"BoxLayer", "FloorLayer"}), 100.0f, "Crate", 3.5f},
       {0u, 100.0f, "-", 0.0f},
   };
@@ -101,7 +101,7 @@ TEST_F(RaycastTest, SeesChangesMadeEarlierInTheSameFrame) {
   crate->set_layer(LayerMask::IgnoreRay);
   plat::Physics::raycast(kForward, 100.0f, hit);
   EXPECT_EQ(hit_name(hit), "Floor");
-  crate->set_layer(LayerMask::BoxLayer);
+  crate->set_layer(TestLayers::BoxLayer);
 
   crate->transform().set_position(Vec3(-5144, -1.94333f, -13435));  // parked far away
   plat::Physics::raycast(kForward, 100.0f, hit);
@@ -130,7 +130,7 @@ TEST_F(RaycastTest, ScaledAndRotatedCollidersAndChildren) {
   parent->transform().set_position(Vec3(10, 0, 0));
   parent->transform().set_local_scale(Vec3(0.5f));
   parent->transform().set_euler_angles(Vec3(0, 90, 0));
-  plat::GameObject* held = box("Held", Vec3(0), Vec3(1), LayerMask::BoxLayer, parent);
+  plat::GameObject* held = box("Held", Vec3(0), Vec3(1), TestLayers::BoxLayer, parent);
   held->transform().set_local_position(Vec3(0, 0, 0));
   held->transform().set_local_scale(Vec3(4));  // world size 2
   RaycastHit hit;
@@ -141,7 +141,7 @@ TEST_F(RaycastTest, ScaledAndRotatedCollidersAndChildren) {
 
 TEST_F(PhysicsTest, RaysMeetMeshColliders) {
   plat::GameObject* ground = engine.world().create("Ground");
-  ground->set_layer(LayerMask::FloorLayer);
+  ground->set_layer(TestLayers::FloorLayer);
   auto* mesh = ground->add<plat::MeshCollider>();
   mesh->set_mesh({Vec3(-5, 0, -5), Vec3(5, 0, -5), Vec3(5, 0, 5), Vec3(-5, 0, 5)}, {0, 2, 1, 0, 3, 2});
   ground->transform().set_position(Vec3(0, 1, 0));

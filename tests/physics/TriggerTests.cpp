@@ -132,8 +132,8 @@ TEST_F(PhysicsTest, CalledOnlyForNonTriggerCollidersOutsideItsOwnHierarchy) {
   // The ghost's own child collider, another trigger, and a layer the matrix keeps apart: none report.
   box("GhostPart", Vec3(0.2f, 0, 0), Vec3(0.5f), 0, &t->object());
   trigger("OtherZone", Vec3(0.3f, 0, 0));
-  box("FloorTile", Vec3(-0.3f, 0, 0), Vec3(0.5f), plat::LayerMask::FloorLayer);
-  physics->set_layer_collision(plat::LayerMask::IgnoreRay, plat::LayerMask::FloorLayer, false);
+  box("FloorTile", Vec3(-0.3f, 0, 0), Vec3(0.5f), TestLayers::FloorLayer);
+  physics->set_layer_collision(plat::LayerMask::IgnoreRay, TestLayers::FloorLayer, false);
   // A sphere on the default layer does.
   plat::GameObject* s = engine.world().create("Ball");
   s->add<plat::SphereCollider>()->radius = 0.25f;

@@ -132,27 +132,28 @@ std::vector<Entry> every_kind_of_value() {
   Quat q;
   q.x = 0.1f, q.y = -0.2f, q.z = 0.3f, q.w = 0.927362f;
   return {
-      {"ShopName", "Corner\0Grocer\0"s, SaveStore::kDefaultFile},
-      {"empty text", ""s, SaveStore::kDefaultFile},
-      {"Chinese", "\xe8\xb6\x85\xe5\xb8\x82"s, SaveStore::kDefaultFile},
-      {"Tutorial", false, SaveStore::kDefaultFile},
-      {"CanColor", true, SaveStore::kDefaultFile},
-      {"StoreLevel", 7, SaveStore::kDefaultFile},
-      {"int extremes (min)", std::numeric_limits<int>::min(), SaveStore::kDefaultFile},
-      {"int extremes (max)", std::numeric_limits<int>::max(), SaveStore::kDefaultFile},
-      {"XPFill", xp_after(33), SaveStore::kDefaultFile},
-      {"Balance", -12.5f, SaveStore::kDefaultFile},
-      {"negative zero", -0.0f, SaveStore::kDefaultFile},
-      {"smallest subnormal", std::numeric_limits<float>::denorm_min(), SaveStore::kDefaultFile},
-      {"NaN with payload", nan_with_payload, SaveStore::kDefaultFile},
-      {"U (1) pos", Vec3(3.8f, -8.7f, 14.0f), SaveStore::kDefaultFile},
-      {"U (1) rot", q, SaveStore::kDefaultFile},
-      {"ShopColor", Color{0.1f, 0.2f, 0.3f, 1.0f}, SaveStore::kDefaultFile},
-      {"shelfData", StringList{"a-b", "", "with\0nul"s, "x"}, SaveStore::kDefaultFile},
-      {"bigBoxData", StringList{}, SaveStore::kDefaultFile},
-      {"U Bar (2)_globalPrice", 3.3000002f, SaveStore::kShelfSlotFile},
-      {"U Slot (2)", "Milk"s, SaveStore::kShelfSlotFile},
-      {"U Box Slot", "Apple"s, SaveStore::kSlotDataFile},
+      {"ShopName", "Corner\0Grocer\0"s, std::string_view(SaveStore::default_file())},
+      {"empty text", ""s, std::string_view(SaveStore::default_file())},
+      {"Chinese", "\xe8\xb6\x85\xe5\xb8\x82"s, std::string_view(SaveStore::default_file())},
+      {"Tutorial", false, std::string_view(SaveStore::default_file())},
+      {"CanColor", true, std::string_view(SaveStore::default_file())},
+      {"StoreLevel", 7, std::string_view(SaveStore::default_file())},
+      {"int extremes (min)", std::numeric_limits<int>::min(), std::string_view(SaveStore::default_file())},
+      {"int extremes (max)", std::numeric_limits<int>::max(), std::string_view(SaveStore::default_file())},
+      {"XPFill", xp_after(33), std::string_view(SaveStore::default_file())},
+      {"Balance", -12.5f, std::string_view(SaveStore::default_file())},
+      {"negative zero", -0.0f, std::string_view(SaveStore::default_file())},
+      {"smallest subnormal", std::numeric_limits<float>::denorm_min(),
+       std::string_view(SaveStore::default_file())},
+      {"NaN with payload", nan_with_payload, std::string_view(SaveStore::default_file())},
+      {"U (1) pos", Vec3(3.8f, -8.7f, 14.0f), std::string_view(SaveStore::default_file())},
+      {"U (1) rot", q, std::string_view(SaveStore::default_file())},
+      {"ShopColor", Color{0.1f, 0.2f, 0.3f, 1.0f}, std::string_view(SaveStore::default_file())},
+      {"shelfData", StringList{"a-b", "", "with\0nul"s, "x"}, std::string_view(SaveStore::default_file())},
+      {"bigBoxData", StringList{}, std::string_view(SaveStore::default_file())},
+      {"U Bar (2)_globalPrice", 3.3000002f, std::string_view("shelfSlot.zqs")},
+      {"U Slot (2)", "Milk"s, std::string_view("shelfSlot.zqs")},
+      {"U Box Slot", "Apple"s, std::string_view("slotData.zqs")},
   };
 }
 
@@ -254,7 +255,8 @@ TEST_P(SaveStoreTest, FileNamesThatCouldLeaveTheFolderAreRefused) {
     EXPECT_GE(Log::count_containing("refused the save file name"), 1u);
   }
   reopen();
-  for (auto f : {SaveStore::kDefaultFile, SaveStore::kShelfSlotFile, SaveStore::kSlotDataFile})
+  for (auto f : {std::string_view(SaveStore::default_file()), std::string_view("shelfSlot.zqs"),
+                 std::string_view("slotData.zqs")})
     EXPECT_FALSE(store().file_exists(f));
 }
 

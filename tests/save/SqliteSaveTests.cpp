@@ -248,7 +248,7 @@ TEST(SqliteSave, DefaultFolderFollowsTheDataHome) {
                         Case{nullptr, nullptr, "corner-grocer-saves"}}) {
     c.xdg ? setenv("XDG_DATA_HOME", c.xdg, 1) : unsetenv("XDG_DATA_HOME");
     c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
-    EXPECT_EQ(plat::SqliteSaveBackend::default_folder().string(), c.want);
+    EXPECT_EQ(plat::SqliteSaveBackend::default_folder("corner-grocer").string(), c.want);
   }
   keep_xdg ? setenv("XDG_DATA_HOME", keep_xdg->c_str(), 1) : unsetenv("XDG_DATA_HOME");
   keep_home ? setenv("HOME", keep_home->c_str(), 1) : unsetenv("HOME");

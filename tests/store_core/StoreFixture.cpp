@@ -5,18 +5,17 @@
 #include "platform/core/Engine.h"
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
-#include "store_core/BigBoxDataHolder.h"
-#include "store_core/BoxDataHolder.h"
-#include "store_core/GlobalVariables.h"
-#include "store_core/NotificationHandler.h"
-#include "store_core/ObjectKinds.h"
-#include "store_core/SFXHandler.h"
-#include "store_core/SaveGameData.h"
-#include "store_core/ShelfDataHolder.h"
-#include "store_core/ShopVariable.h"
-#include "store_core/SideCashier.h"
-#include "store_core/StockerAI.h"
-#include "store_core/VendingMachineData.h"
+#include "store_core/boxes/BoxDataHolder.h"
+#include "store_core/build/BigBoxDataHolder.h"
+#include "store_core/feedback/NotificationHandler.h"
+#include "store_core/feedback/SFXHandler.h"
+#include "store_core/hub/GlobalVariables.h"
+#include "store_core/hub/ShopVariable.h"
+#include "store_core/save/ObjectKinds.h"
+#include "store_core/save/SaveGameData.h"
+#include "store_core/shelves/ShelfDataHolder.h"
+#include "store_core/vending/VendingMachineData.h"
+#include "tests/store_core/StandIns.h"
 
 namespace storetest {
 
@@ -36,9 +35,8 @@ class RestoreProbe : public plat::Component {
     if (auto* c = get<game::BoxDataHolder>()) b.id = c->UniqueID, b.flag = c->instiatedItem;
     if (auto* c = get<game::BigBoxDataHolder>()) b.id = c->UniqueID, b.flag = c->instiatedItem;
     if (auto* c = get<game::ShelfDataHolder>()) b.id = c->UniqueID, b.flag = c->instiatedItem;
-    if (auto* c = get<game::SideCashier>()) b.id = c->UniqueID, b.flag = c->Instiated;
     if (auto* c = get<game::VendingMachineData>()) b.id = c->UniqueID, b.flag = c->Instiated;
-    if (auto* c = get<game::StockerAI>()) b.id = c->UniqueID, b.flag = c->Instiated;
+    if (auto* c = get<StandInEmployee>()) b.id = c->UniqueID, b.flag = c->Instiated;
     b.parent = object().parent() ? object().parent()->name() : "";
     b.position = transform().position();
     b.frame = plat::Engine::current().clock().frame();
@@ -112,12 +110,10 @@ void StoreTest::make_templates() {
     const std::string k = kind;
     if (game::ObjectKinds::is_shelf_unit(k))
       t->add<game::ShelfDataHolder>();
-    else if (k == "SideCashier")
-      t->add<game::SideCashier>();
     else if (k == "VendingMachine04")
       t->add<game::VendingMachineData>();
-    else
-      t->add<game::StockerAI>();
+    else  // "SideCashier" and "Restocker": the employees of the layer above
+      t->add<StandInEmployee>()->kind = k;
     t->add<RestoreProbe>();
     fixtureTemplates_.push_back(t);
   }

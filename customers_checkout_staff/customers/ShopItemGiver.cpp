@@ -1,0 +1,7 @@
+#include "customers_checkout_staff/customers/ShopItemGiver.h"
+
+namespace game {
+
+PLAT_REFLECT(ShopItemGiver) {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "customers_checkout_staff/register/RotateMoveCamera.h"
+
+namespace game {
+
+PLAT_REFLECT(RotateMoveCamera) {}
+
+}  // namespace game

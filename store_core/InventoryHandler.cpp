@@ -1,7 +1,0 @@
-#include "store_core/InventoryHandler.h"
-
-namespace game {
-
-PLAT_REFLECT(InventoryHandler) { t.field("inventoryClasses", &InventoryHandler::inventoryClasses); }
-
-}  // namespace game

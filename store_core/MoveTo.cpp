@@ -1,7 +1,0 @@
-#include "store_core/MoveTo.h"
-
-namespace game {
-
-PLAT_REFLECT(MoveTo) {}
-
-}  // namespace game

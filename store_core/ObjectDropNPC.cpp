@@ -1,7 +1,0 @@
-#include "store_core/ObjectDropNPC.h"
-
-namespace game {
-
-PLAT_REFLECT(ObjectDropNPC) {}
-
-}  // namespace game

@@ -1,7 +1,0 @@
-#include "store_core/SpawnBox.h"
-
-namespace game {
-
-PLAT_REFLECT(SpawnBox) {}
-
-}  // namespace game

@@ -1,0 +1,7 @@
+#include "store_core/boxes/ObjectDrop.h"
+
+namespace game {
+
+PLAT_REFLECT(ObjectDrop) {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "store_core/boxes/ObjectDropNPC.h"
+
+namespace game {
+
+PLAT_REFLECT(ObjectDropNPC) {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "store_core/feedback/BoxBlockListener.h"
+
+namespace game {
+
+PLAT_REFLECT(BoxBlockListener) {}
+
+}  // namespace game
