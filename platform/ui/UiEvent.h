@@ -9,6 +9,8 @@
 // A listener whose owner is gone, or a binding whose target is gone, is skipped. A receiver that
 // fails (a dead reference) is logged and the others still run. Copying a widget (a template copy)
 // copies its bindings but not its code listeners, which belong to whoever added them.
+// listener_calls() tells what each listener added for a method calls: the object and the method's name
+// the code gave (tests check a button's binding that way instead of pressing it).
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -48,15 +50,18 @@ class UiEvent {
     listeners_.push_back(l);
     return l->id;
   }
-  // A method of a component (or any Object), called only while that object exists.
+  // A method of a component (or any Object), called only while that object exists; `name` is the
+  // method's name as listener_calls() reports it.
   template <class T, class M>
-  ListenerId add_listener(T* target, M method) {
+  ListenerId add_listener(T* target, M method, std::string name = {}) {
     Ref<T> ref(target);
-    return add_listener(
+    const ListenerId id = add_listener(
         [ref, method](Args... args) {
           if (T* t = ref.get()) std::invoke(method, t, args...);
         },
         ref);
+    listeners_.back()->method = std::move(name);
+    return id;
   }
   void remove_listener(ListenerId id) {
     for (auto& l : listeners_)
@@ -68,6 +73,19 @@ class UiEvent {
     listeners_.clear();
   }
   std::size_t listener_count() const { return listeners_.size(); }
+
+  // What the listeners call, in the order added: the owner (nullptr once gone or for a plain function)
+  // and the method name given to add_listener (empty for a plain function).
+  struct ListenerCall {
+    Object* target = nullptr;
+    std::string method;
+  };
+  std::vector<ListenerCall> listener_calls() const {
+    std::vector<ListenerCall> out;
+    out.reserve(listeners_.size());
+    for (const auto& l : listeners_) out.push_back({l->owner.raw(), l->method});
+    return out;
+  }
 
   void invoke(Args... args) const {
     const MethodArg value = event_value(args...);
@@ -86,6 +104,7 @@ class UiEvent {
     ListenerId id = 0;
     std::function<void(Args...)> fn;
     RefBase owner;
+    std::string method;  // the method's name, for listener_calls()
     bool owned = false;
     bool removed = false;
   };

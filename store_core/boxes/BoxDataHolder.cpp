@@ -13,6 +13,7 @@
 #include "store_core/boxes/ObjectDropNPC.h"
 #include "store_core/boxes/SlotListener.h"
 #include "store_core/catalogue/DataCreator.h"
+#include "store_core/feedback/Feedback.h"
 #include "store_core/feedback/NotificationHandler.h"
 #include "store_core/feedback/SFXHandler.h"
 #include "store_core/hub/GlobalVariables.h"
@@ -52,26 +53,10 @@ namespace {
 
 plat::SaveStore& store() { return plat::SaveStore::current(); }
 
-void sound(int number) {
-  GlobalVariables* hub = GlobalVariables::hub();
-  if (SFXHandler* s = hub ? hub->sfxHandler.get() : nullptr) s->playSFX(number);
-}
-
-void controls(bool on) {
-  GlobalVariables* hub = GlobalVariables::hub();
-  if (!hub) return;
-  if (auto* p = hub->playerController.get()) p->set_enabled(on);
-  if (auto* c = hub->cameraController.get()) c->set_enabled(on);
-}
-
 const ItemClassData* find_row(const std::string& id) {
   GlobalVariables* hub = GlobalVariables::hub();
   const DataCreator* catalogue = hub ? hub->itemData.get() : nullptr;
   return catalogue ? catalogue->find_item(id) : nullptr;
-}
-
-void show(const plat::Ref<plat::GameObject>& o, bool on) {
-  if (plat::GameObject* g = o.get()) g->set_active(on);
 }
 
 }  // namespace
@@ -86,9 +71,9 @@ void BoxDataHolder::on_start() {
   dropObjectNPC = get<ObjectDropNPC>();
   originalScale = transform().local_scale();
 
-  snapPos = plat::Vec3(3.8f, -8.7f, 14.0f);
-  snapRot = plat::euler(plat::Vec3(-2.486f, 88.28f, 3.241f));
-  snapScale = plat::Vec3(65.234f, 65.234f, 65.234f);
+  snapPos = kHeldPosition;
+  snapRot = plat::euler(kHeldEuler);
+  snapScale = plat::Vec3(kHeldScale);
 
   GlobalVariables* hub = GlobalVariables::hub();
   if (plat::GameObject* revert = hub ? hub->revertPoint.get() : nullptr) {
@@ -101,13 +86,13 @@ void BoxDataHolder::on_start() {
 plat::Routine BoxDataHolder::FillBox() {
   co_await plat::seconds(kFillWait);
   if (!instiatedItem && store().exists(SaveKeys::kPrefabData))
-    FillRestored();
+    fill_restored();
   else if (instiatedItem)
-    FillNew();
+    fill_new();
   if (ShopVariable* shop = ShopVariable::shop()) shop->CurrentBoxInScene.emplace_back(this);
 }
 
-void BoxDataHolder::FillRestored() {
+void BoxDataHolder::fill_restored() {
   const bool file = store().file_exists(SaveKeys::kSlotDataFile);
   for (const auto& slotRef : Slots) {
     plat::GameObject* slot = slotRef.get();
@@ -134,10 +119,10 @@ void BoxDataHolder::FillRestored() {
     if (plat::Image* image = itemImage.get()) image->sprite = trashItem;
     activeOccupiedSlot = 0;
   }
-  ShowCount();
+  show_count();
 }
 
-void BoxDataHolder::FillNew() {
+void BoxDataHolder::fill_new() {
   SaveGameData::prefabData->push_back(UniqueID);
   const ItemClassData* row = find_row(secretItemId);
   if (row && row->ModellItem) {
@@ -148,7 +133,7 @@ void BoxDataHolder::FillNew() {
     plat::Log::error("BoxDataHolder on '" + object().path() + "': the item '" + secretItemId +
                      "' is not in the catalogue (or has no model); the box stays empty");
     SaveGameData::SavePrefabList();
-    ShowEmpty();
+    show_empty();
     return;
   }
   for (const auto& slotRef : Slots) {
@@ -167,14 +152,14 @@ void BoxDataHolder::FillNew() {
     activeOccupiedSlot += 1;
   }
   SaveGameData::SavePrefabList();
-  ShowCount();
+  show_count();
 }
 
-void BoxDataHolder::ShowCount() {
+void BoxDataHolder::show_count() {
   if (plat::Text* count = infoCanvasCount.get()) count->text = "x" + std::to_string(activeOccupiedSlot);
 }
 
-void BoxDataHolder::ShowEmpty() {
+void BoxDataHolder::show_empty() {
   if (plat::Image* image = itemImage.get()) image->sprite = trashItem;
   activeOccupiedSlot = 0;
   if (plat::Text* count = infoCanvasCount.get()) count->text = "x0";
@@ -184,12 +169,12 @@ void BoxDataHolder::ShowEmpty() {
 
 void BoxDataHolder::CheckCountValues() {
   if (secretItemId.empty() || activeOccupiedSlot == 0) {
-    ShowEmpty();
+    show_empty();
     return;
   }
   if (const ItemClassData* row = find_row(secretItemId)) {
     if (plat::Image* image = itemImage.get()) image->sprite = row->ItemImage;
-    ShowCount();
+    show_count();
   }
 }
 
@@ -217,25 +202,25 @@ void BoxDataHolder::PickUp() {
 
   if (hub) hub->holdingBox = true;
   if (plat::ClipAnimation* a = myAnimation.get()) a->play("Open");
-  sound(kHandleSound);
+  Feedback::sound(kHandleSound);
 
   if (hub) {
     hub->GlobalBoxData = this;
     if (plat::GameObject* ghost = hub->ghostBox.get()) plat::world().instantiate(*ghost);
   }
-  show(infoCanvas, false);
+  Feedback::show(infoCanvas, false);
 }
 
 void BoxDataHolder::DropObjectStart() {
   if (dropinProgress) return;  // one drop at a time
   if (plat::ClipAnimation* a = myAnimation.get()) a->play("Close");
-  sound(kHandleSound);
+  Feedback::sound(kHandleSound);
   object().set_layer(plat::LayerMask::Default);
   dropRoutine = start(DropObject());
 }
 
 plat::Routine BoxDataHolder::DropObject() {
-  controls(false);
+  Feedback::player_controls(false);
   plat::Quat rotation(1, 0, 0, 0);
   if (GlobalVariables* hub = GlobalVariables::hub()) {
     if (plat::GameObject* ghost = hub->globalBoxGhost.get()) {
@@ -260,13 +245,13 @@ plat::Routine BoxDataHolder::DropObject() {
   if (ObjectDrop* watcher = dropObjectListener.get()) watcher->set_enabled(true);
   GlobalVariables* hub = GlobalVariables::hub();
   if (hub) hub->GlobalBoxData = nullptr;
-  controls(true);
+  Feedback::player_controls(true);
   const plat::Vec3 dustAt = Raycasting::hit->point;
   if (plat::GameObject* dust = hub ? hub->dustFXBig.get() : nullptr)
     plat::world().instantiate(*dust, dustAt, plat::Quat(1, 0, 0, 0));
   if (SFXHandler* s = hub ? hub->sfxHandler.get() : nullptr) s->PlayRandomPlace();
   object().set_layer(Layers::BoxLayer);
-  show(infoCanvas, true);
+  Feedback::show(infoCanvas, true);
 
   while (rigidbody && glm::length(rigidbody->velocity()) > 0.0f) co_await plat::next_frame();
   if (plat::RigidBody* rb = rigidbody.get()) rb->set_kinematic(true);
@@ -279,15 +264,15 @@ plat::Routine BoxDataHolder::DropObject() {
 
 void BoxDataHolder::NPC_Pick() {
   if (plat::ClipAnimation* a = myAnimation.get()) a->play("Open");
-  show(infoCanvas, false);
-  show(npcCanvas, false);
+  Feedback::show(infoCanvas, false);
+  Feedback::show(npcCanvas, false);
 }
 
 void BoxDataHolder::NPC_Drop() {
   if (plat::ClipAnimation* a = myAnimation.get()) a->play("Close");
-  show(infoCanvas, true);
+  Feedback::show(infoCanvas, true);
   if (ObjectDropNPC* watcher = dropObjectNPC.get()) watcher->set_enabled(true);
-  show(npcCanvas, false);
+  Feedback::show(npcCanvas, false);
 }
 
 plat::Routine BoxDataHolder::SaveMyBox() {
@@ -314,6 +299,6 @@ void BoxDataHolder::StopSaving() {
   destroyerRoutine.reset();
 }
 
-void BoxDataHolder::playSFX() { sound(0); }
+void BoxDataHolder::playSFX() { Feedback::sound(0); }
 
 }  // namespace game

@@ -41,6 +41,11 @@ class BoxDataHolder : public plat::Component {
 
   static constexpr float kFillWait = 0.1f;
   static constexpr float kRevertDistance = 100.0f;
+  // The held pose of a carried box in the carry anchor's space, set when the box starts: position,
+  // rotation (Euler angles in degrees) and the uniform scale.
+  static constexpr plat::Vec3 kHeldPosition{3.8f, -8.7f, 14.0f};
+  static constexpr plat::Vec3 kHeldEuler{-2.486f, 88.28f, 3.241f};
+  static constexpr float kHeldScale = 65.234f;
   static constexpr float kItemScale = 0.4f;  // items sit in a box at this local scale
   static constexpr float kDropLift = 0.6f;   // the drop: the box leaves the hands after this
   static constexpr float kDropFall = 0.1f;   // ... and falls this long before the drop ends
@@ -100,10 +105,10 @@ class BoxDataHolder : public plat::Component {
   void on_start() override;
 
  private:
-  void ShowEmpty();
-  void ShowCount();
-  void FillRestored();
-  void FillNew();
+  void show_empty();
+  void show_count();
+  void fill_restored();
+  void fill_new();
   int save_runs_ = 0;
 };
 

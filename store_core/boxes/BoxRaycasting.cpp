@@ -18,10 +18,10 @@ PLAT_REFLECT(BoxRaycasting) { t.field("boxRenderers", &BoxRaycasting::boxRendere
 void BoxRaycasting::on_start() {
   if (GlobalVariables* hub = GlobalVariables::hub()) hub->globalBoxGhost = &object();
   myCollider = get<plat::BoxCollider>();
-  start(EnableColliderLater());
+  start(enable_collider_later());
 }
 
-plat::Routine BoxRaycasting::EnableColliderLater() {
+plat::Routine BoxRaycasting::enable_collider_later() {
   co_await plat::seconds(kColliderDelay);
   if (plat::BoxCollider* c = myCollider.get()) c->set_enabled(true);
   // Whatever was reported before the volume is live does not count.
@@ -35,28 +35,28 @@ void BoxRaycasting::on_update() {
   const plat::RaycastHit& aim = *Raycasting::hit;
   plat::GameObject* target = aim.object();
   if (!target) {
-    SetDropAllowed(false);
-    ShowRenderers(false);
+    set_drop_allowed(false);
+    show_renderers(false);
     return;
   }
   const int layer = target->layer();
   if (layer == Layers::FloorLayer || layer == Layers::NoBuildSurfaceLayer || layer == Layers::BoxLayer) {
     plat::Tweens::current().move(object(), aim.point, kFollowSeconds, plat::Ease::Linear);
-    SetDropAllowed(!colliding);
+    set_drop_allowed(!colliding);
     // While it overlaps something the preview keeps whatever it showed.
-    if (!colliding) ShowRenderers(true);
+    if (!colliding) show_renderers(true);
     return;
   }
-  SetDropAllowed(false);
-  ShowRenderers(false);
+  set_drop_allowed(false);
+  show_renderers(false);
 }
 
-void BoxRaycasting::SetDropAllowed(bool allowed) {
+void BoxRaycasting::set_drop_allowed(bool allowed) {
   GlobalVariables* hub = GlobalVariables::hub();
   if (plat::Button* drop = hub ? hub->dropButton.get() : nullptr) drop->interactable = allowed;
 }
 
-void BoxRaycasting::ShowRenderers(bool on) {
+void BoxRaycasting::show_renderers(bool on) {
   for (auto& r : boxRenderers)
     if (plat::MeshRenderer* m = r.get()) m->set_enabled(on);
 }

@@ -32,9 +32,9 @@ class BoxRaycasting : public plat::Component {
   void on_trigger_exit(plat::Collider& other) override;
 
  private:
-  plat::Routine EnableColliderLater();
-  void SetDropAllowed(bool allowed);
-  void ShowRenderers(bool on);
+  plat::Routine enable_collider_later();
+  void set_drop_allowed(bool allowed);
+  void show_renderers(bool on);
 };
 
 }  // namespace game

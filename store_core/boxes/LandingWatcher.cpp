@@ -15,7 +15,7 @@ void LandingWatcher::on_start() {
   rb = get<plat::RigidBody>();
 }
 
-bool LandingWatcher::Landed() const {
+bool LandingWatcher::landed() const {
   const plat::Ray down{transform().position(), plat::Vec3(0, -1, 0)};
   plat::RaycastHit below;
   if (plat::Physics::raycast(down, kRayLength, kLandingMask, below)) return true;
@@ -26,7 +26,7 @@ bool LandingWatcher::Landed() const {
 }
 
 void LandingWatcher::on_update() {
-  if (!Landed()) return;
+  if (!landed()) return;
   GlobalVariables* hub = GlobalVariables::hub();
   if (SFXHandler* sfx = hub ? hub->sfxHandler.get() : nullptr) sfx->playSFX(kLandSound);
   grounded = true;

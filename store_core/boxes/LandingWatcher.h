@@ -35,7 +35,7 @@ class LandingWatcher : public plat::Component {
   virtual bool ends_carry() const = 0;
 
  private:
-  bool Landed() const;
+  bool landed() const;
 };
 
 }  // namespace game

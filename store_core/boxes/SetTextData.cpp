@@ -16,14 +16,14 @@ PLAT_REFLECT(SetTextData) {
   t.method("Set", &SetTextData::Set).method("Recheck", &SetTextData::Recheck);
 }
 
-void SetTextData::on_enable() { start(SetLater()); }
+void SetTextData::on_enable() { start(set_later()); }
 
 void SetTextData::on_disable() {
   dataSet = false;
   searchProgress = false;
 }
 
-plat::Routine SetTextData::SetLater() {
+plat::Routine SetTextData::set_later() {
   co_await plat::seconds(0.0001f);
   Set();
 }

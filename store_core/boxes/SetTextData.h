@@ -35,7 +35,7 @@ class SetTextData : public plat::Component {
   void on_disable() override;
 
  private:
-  plat::Routine SetLater();
+  plat::Routine set_later();
 };
 
 }  // namespace game

@@ -47,15 +47,15 @@ class GlobalVariables : public plat::Component {
   // The hub of the running scene, or nullptr.
   static GlobalVariables* hub() { return GlobalVariablesG->get(); }
 
-  // 1. Templates and effects.
+  // Templates and effects.
   plat::Ref<plat::GameObject> ghostBox;        // template of the carried-box preview
   plat::Ref<plat::GameObject> globalBoxGhost;  // run-time: the live carried-box preview
   plat::Ref<plat::GameObject> dustFX;          // template
   plat::Ref<plat::GameObject> dustFXBig;       // template
-  // 2. Shared data and services.
+  // Shared data and services.
   plat::Ref<DataCreator> itemData;
   plat::Ref<SaveGameData> saveData;
-  // 3. Interface roots and context buttons.
+  // Interface roots and context buttons.
   plat::Ref<plat::GameObject> HUD;
   plat::Ref<plat::GameObject> pickUp;
   plat::Ref<plat::Button> pickupButton;
@@ -82,7 +82,7 @@ class GlobalVariables : public plat::Component {
   plat::Ref<plat::Button> EraserButton;
   plat::Ref<plat::GameObject> Fill;
   plat::Ref<plat::Text> balanceText;
-  // 4. Services and the build preview.
+  // Services and the build preview.
   plat::Ref<NotificationHandler> notificationHandler;
   plat::Ref<plat::GameObject> ghostPlace;
   plat::Ref<plat::GameObject> ghostHUD;
@@ -91,7 +91,7 @@ class GlobalVariables : public plat::Component {
   plat::Ref<plat::GameObject> instanceMove;  // run-time
   plat::Ref<plat::GameObject> uiBlocker;
   plat::Ref<plat::GameObject> ComputerUI;
-  // 5. Mode flags (run-time; all false when the scene is created).
+  // Mode flags (run-time; all false when the scene is created).
   bool holdingBox = false;
   bool itemLerp = false;
   bool moveProgress = false;
@@ -103,14 +103,14 @@ class GlobalVariables : public plat::Component {
   bool endDayActive = false;
   bool refillProgress = false;
   bool stockerProgress = false;
-  // 6. World points.
+  // World points.
   plat::Ref<plat::GameObject> boxSnap;
   plat::Ref<plat::GameObject> shelfParent;  // run-time: the slot the flying item is bound for
   plat::Ref<plat::GameObject> VoskPivot;
   plat::Ref<plat::GameObject> WindowLook;
   plat::Ref<plat::GameObject> dumpsterWaypoint;
   plat::Ref<plat::GameObject> revertPoint;
-  // 7. Player rig and services.
+  // Player rig and services.
   plat::Ref<plat::Animator> BoxHandAnimator;
   plat::Ref<plat::CharacterController> playerCharacterController;
   plat::Ref<SFXHandler> sfxHandler;
@@ -120,17 +120,17 @@ class GlobalVariables : public plat::Component {
   plat::Ref<SpawnBox> spawnBox;
   plat::Ref<InventoryHandler> inventoryHandler;
   plat::Ref<plat::Component> cashRegisterHandler;  // scene: the register's CashRegisterHandler (layer above)
-  // 8. Order basket interface.
+  // Order basket interface.
   plat::Ref<plat::GameObject> BasketScollContent;
   plat::Ref<UpdateTotalBalance> totalBalance;
   plat::Ref<plat::Animator> basketButton;
   plat::Ref<plat::Text> basketCountText;
   plat::Ref<plat::GameObject> TerminalUI;
-  // 9. Price panel.
+  // Price panel.
   float PriceWeChangeTo = 0.0f;  // run-time
   plat::Ref<plat::GameObject> priceChangeUI;
   plat::Ref<ChangeItemPrice> globalPriceChange;  // run-time
-  // 10. Checkout counters (run-time).
+  // Checkout counters (run-time).
   int BasketCount = 0;
   int ScannedCount = 0;
 

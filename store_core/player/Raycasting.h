@@ -47,31 +47,33 @@ class Raycasting : public plat::Component {
   void on_start() override;
   void on_update() override;
 
-  // Removes every listener of the button, then (with a target) adds the one given; true when it did.
-  static void Unbind(const plat::Ref<plat::Button>& button);
+  static void unbind(const plat::Ref<plat::Button>& button);
+  // Removes every listener of the button, then (with a target) adds the one given, under the method's
+  // name (the button's listener_calls() then name the target and the method); true when it did.
   template <class T>
-  static bool Bind(const plat::Ref<plat::Button>& button, T* target, void (T::*method)());
+  static bool bind(const plat::Ref<plat::Button>& button, T* target, void (T::*method)(), const char* name);
 
  private:
-  void NothingHit(GlobalVariables& hub);
-  void InteractSection(GlobalVariables& hub, const ShopVariable* shop, plat::GameObject& obj, int layer);
+  void nothing_hit(GlobalVariables& hub);
+  void interact_section(GlobalVariables& hub, const ShopVariable* shop, plat::GameObject& obj, int layer);
   // False when the eraser meets a bar while the store is open: the rest of the frame is skipped.
-  bool EraseSection(GlobalVariables& hub, const ShopVariable* shop, plat::GameObject& obj, int layer);
-  void PriceTagSection(GlobalVariables& hub, plat::GameObject& obj, int layer);
-  void RemoveSection(GlobalVariables& hub, const ShopVariable* shop, plat::GameObject& obj, int layer);
-  void MoveSection(GlobalVariables& hub, plat::GameObject& obj, int layer, bool hands_free);
-  void UnpackSection(GlobalVariables& hub, plat::GameObject& obj, int layer, bool hands_free);
-  void FillSection(GlobalVariables& hub, plat::GameObject& obj, int layer);
-  void BoxSection(GlobalVariables& hub, plat::GameObject& obj, int layer);
-  void SetPriceAnimator(bool on);
+  bool erase_section(GlobalVariables& hub, const ShopVariable* shop, plat::GameObject& obj, int layer);
+  void price_tag_section(GlobalVariables& hub, plat::GameObject& obj, int layer);
+  void remove_section(GlobalVariables& hub, const ShopVariable* shop, plat::GameObject& obj, int layer);
+  void move_section(GlobalVariables& hub, plat::GameObject& obj, int layer, bool hands_free);
+  void unpack_section(GlobalVariables& hub, plat::GameObject& obj, int layer, bool hands_free);
+  void fill_section(GlobalVariables& hub, plat::GameObject& obj, int layer);
+  void box_section(GlobalVariables& hub, plat::GameObject& obj, int layer);
+  void set_price_animator(bool on);
 };
 
 template <class T>
-bool Raycasting::Bind(const plat::Ref<plat::Button>& button, T* target, void (T::*method)()) {
+bool Raycasting::bind(const plat::Ref<plat::Button>& button, T* target, void (T::*method)(),
+                      const char* name) {
   plat::Button* b = button.get();
   if (b) b->on_click.remove_all_listeners();
   if (!b || !target) return false;
-  b->on_click.add_listener(target, method);
+  b->on_click.add_listener(target, method, name);
   return true;
 }
 

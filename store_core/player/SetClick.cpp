@@ -22,12 +22,13 @@ void SetClick::on_enable() {
   plat::GameObject* bar = object().parent();
   shelfData = bar ? bar->get<ShelfData>() : nullptr;
   if (CLickWay == kFill) {
-    if (plat::Button* fill = hub->FillButton.get()) fill->on_click.add_listener(this, &SetClick::CallFill);
+    if (plat::Button* fill = hub->FillButton.get())
+      fill->on_click.add_listener(this, &SetClick::CallFill, "CallFill");
   } else if (CLickWay == kErase) {
     if (plat::Button* one = hub->eraseShelfButton.get())
-      one->on_click.add_listener(this, &SetClick::CallDestroy);
+      one->on_click.add_listener(this, &SetClick::CallDestroy, "CallDestroy");
     if (plat::Button* all = hub->eraseAllShelfButton.get())
-      all->on_click.add_listener(this, &SetClick::CallDestroyAll);
+      all->on_click.add_listener(this, &SetClick::CallDestroyAll, "CallDestroyAll");
   }
 }
 
@@ -42,7 +43,7 @@ void SetClick::on_disable() {
   }
 }
 
-ShelfData* SetClick::FreeBar() {
+ShelfData* SetClick::free_bar() {
   ShelfData* bar = shelfData.get();
   if (!bar) return nullptr;
   if (bar->stockerUse) {
@@ -55,15 +56,15 @@ ShelfData* SetClick::FreeBar() {
 }
 
 void SetClick::CallFill() {
-  if (ShelfData* bar = FreeBar()) bar->StartFillShelfCoroutine();
+  if (ShelfData* bar = free_bar()) bar->StartFillShelfCoroutine();
 }
 
 void SetClick::CallDestroy() {
-  if (ShelfData* bar = FreeBar()) bar->RemoveShelfContent();
+  if (ShelfData* bar = free_bar()) bar->RemoveShelfContent();
 }
 
 void SetClick::CallDestroyAll() {
-  ShelfData* bar = FreeBar();
+  ShelfData* bar = free_bar();
   if (!bar) return;
   if (ShelfDataHolder* unit = bar->holder.get()) unit->DestroyShelfy();
 }

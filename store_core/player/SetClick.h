@@ -34,7 +34,7 @@ class SetClick : public plat::Component {
 
  private:
   // The bar, unless a restocker is filling it (then the toast, and nothing).
-  ShelfData* FreeBar();
+  ShelfData* free_bar();
 };
 
 }  // namespace game

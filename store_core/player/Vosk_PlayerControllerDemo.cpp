@@ -46,22 +46,22 @@ void Vosk_PlayerControllerDemo::on_update() {
   plat::CharacterController* cc = cc_This.get();
   if (!cc) return;
   const float speed = glm::length(cc->velocity());
-  UpdateHands(speed);
-  if (cc->is_grounded()) UpdateGrounded(speed);
+  update_hands(speed);
+  if (cc->is_grounded()) update_grounded(speed);
   // Off the ground the horizontal part of the last grounded frame is kept.
   const float dt = plat::time().delta_time();
   v3_MoveDir.y -= dt * f_Gravity;
   cc->move(v3_MoveDir * dt);
 }
 
-void Vosk_PlayerControllerDemo::UpdateHands(float speed) {
+void Vosk_PlayerControllerDemo::update_hands(float speed) {
   plat::Animator* hands = handAnimator.get();
   if (!hands) return;
   hands->set_layer_weight(1, speed);
   hands->speed = speed > 3.0f ? speed * 0.25f : speed * 0.5f;
 }
 
-void Vosk_PlayerControllerDemo::UpdateGrounded(float speed) {
+void Vosk_PlayerControllerDemo::update_grounded(float speed) {
   plat::CameraEffectsKit* kit = cameraKit.get();
   plat::Input& in = plat::Input::current();
   if (kit && kit->stance() == Stance::InAir) kit->request_stance(Stance::Standing);
@@ -97,20 +97,20 @@ void Vosk_PlayerControllerDemo::UpdateGrounded(float speed) {
 }
 
 void Vosk_PlayerControllerDemo::Crouch() {
-  ChangeStance(f_CrouchHeight, f_CrouchSpeedMultiplier, Stance::Crouching);
+  change_stance(f_CrouchHeight, f_CrouchSpeedMultiplier, Stance::Crouching);
 }
-void Vosk_PlayerControllerDemo::Stand() { ChangeStance(f_StandHeight, 1.0f, Stance::Standing); }
+void Vosk_PlayerControllerDemo::Stand() { change_stance(f_StandHeight, 1.0f, Stance::Standing); }
 void Vosk_PlayerControllerDemo::Crawl() {
-  ChangeStance(f_CrawlHeight, f_CrawlSpeedMultiplier, Stance::Crawling);
+  change_stance(f_CrawlHeight, f_CrawlSpeedMultiplier, Stance::Crawling);
 }
 
-void Vosk_PlayerControllerDemo::ChangeStance(float height, float speed_factor, Stance stance) {
+void Vosk_PlayerControllerDemo::change_stance(float height, float speed_factor, Stance stance) {
   // A new stance cancels the change in progress where it stands and goes on from the current height.
   if (co_HeightChange) stop(co_HeightChange);
-  co_HeightChange = start(HeightChange(height, speed_factor, stance));
+  co_HeightChange = start(height_change(height, speed_factor, stance));
 }
 
-plat::Routine Vosk_PlayerControllerDemo::HeightChange(float target, float speed_factor, Stance stance) {
+plat::Routine Vosk_PlayerControllerDemo::height_change(float target, float speed_factor, Stance stance) {
   if (!cc_This) co_return;
   const float from = cc_This->height();
   float progress = 0.0f;

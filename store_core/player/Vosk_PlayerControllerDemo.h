@@ -64,10 +64,10 @@ class Vosk_PlayerControllerDemo : public plat::Component {
   void on_update() override;
 
  private:
-  void ChangeStance(float height, float speed_factor, plat::Stance stance);
-  plat::Routine HeightChange(float target, float speed_factor, plat::Stance stance);
-  void UpdateHands(float speed);
-  void UpdateGrounded(float speed);
+  void change_stance(float height, float speed_factor, plat::Stance stance);
+  plat::Routine height_change(float target, float speed_factor, plat::Stance stance);
+  void update_hands(float speed);
+  void update_grounded(float speed);
 };
 
 }  // namespace game

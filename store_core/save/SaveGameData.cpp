@@ -146,10 +146,10 @@ plat::Routine SaveGameData::restore() {
         "restore: the save file \"save.zqs\" holds nothing (a first run, or a file that could not be read "
         "and was set aside); the store starts as on a first run");
 
-  // 1. The shop's name.
+  // The shop's name.
   if (ShopName) ShopName->text = store().load_or(SaveKeys::kShopName, SaveKeys::kDefaultShopName);
 
-  // 2. The first-run marker: the naming panel shows once, on the first run.
+  // The first-run marker: the naming panel shows once, on the first run.
   if (store().exists(SaveKeys::kTutorial)) {
     Tutorial = true;
     if (giveName) giveName->set_active(false);
@@ -163,14 +163,14 @@ plat::Routine SaveGameData::restore() {
   // last run (0 on the program's first start).
   read_money_and_upgrades();
 
-  // 3. Crates, all in this frame.
+  // Crates, all in this frame.
   if (store().exists(SaveKeys::kBigBoxData))
     if (auto list = store().load<std::vector<std::string>>(SaveKeys::kBigBoxData)) {
       bigBoxData = *list;
       for (const std::string& id : *list) restore_crate(id);
     }
 
-  // 4. Stock boxes, one every 0.2 s (also after the last).
+  // Stock boxes, one every 0.2 s (also after the last).
   if (store().exists(SaveKeys::kPrefabData))
     if (auto list = store().load<std::vector<std::string>>(SaveKeys::kPrefabData)) {
       prefabData = *list;
@@ -180,23 +180,23 @@ plat::Routine SaveGameData::restore() {
       }
     }
 
-  // 5. Fixtures and employees, all in one frame.
+  // Fixtures and employees, all in one frame.
   if (store().exists(SaveKeys::kShelfData))
     if (auto list = store().load<std::vector<std::string>>(SaveKeys::kShelfData)) {
       shelfData = *list;
       for (const std::string& id : *list) restore_fixture(id);
     }
 
-  // 7. The shop colour, only once bought.
+  // The shop colour, only once bought.
   if (canColor.get() && store().exists(SaveKeys::kShopColor))
     if (auto colour = store().load<plat::Color>(SaveKeys::kShopColor))
       if (ShopMaterial) ShopMaterial->color = *colour;
 
-  // 8. Each expansion wall stands until its expansion is bought.
+  // Each expansion wall stands until its expansion is bought.
   if (removeWall) removeWall->set_active(!shopExpand.get());
   if (removeWallLV2) removeWallLV2->set_active(!shopExpandLV2.get());
 
-  // 9. From now on the balance text follows the balance.
+  // From now on the balance text follows the balance.
   loadedStuff = true;
 }
 

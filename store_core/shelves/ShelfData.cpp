@@ -10,6 +10,7 @@
 #include "store_core/boxes/BoxDataHolder.h"
 #include "store_core/boxes/SlotListener.h"
 #include "store_core/catalogue/DataCreator.h"
+#include "store_core/feedback/Feedback.h"
 #include "store_core/feedback/NotificationHandler.h"
 #include "store_core/feedback/SFXHandler.h"
 #include "store_core/hub/GlobalVariables.h"
@@ -41,38 +42,39 @@ namespace {
 
 constexpr const char* kEraser = "Eraser";
 
-void toast(const std::string& text) {
-  GlobalVariables* hub = GlobalVariables::hub();
-  if (NotificationHandler* n = hub ? hub->notificationHandler.get() : nullptr) n->ShowNotification(text);
-}
-
-void sound(int number) {
-  GlobalVariables* hub = GlobalVariables::hub();
-  if (SFXHandler* s = hub ? hub->sfxHandler.get() : nullptr) s->playSFX(number);
-}
-
-// The player's movement and look.
-void controls(GlobalVariables& hub, bool on) {
-  if (auto* p = hub.playerController.get()) p->set_enabled(on);
-  if (auto* c = hub.cameraController.get()) c->set_enabled(on);
-}
-
 bool blank(const std::string& s) {
   return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-bool accepted(const std::vector<std::string>& capable, const std::string& type) {
-  return std::find(capable.begin(), capable.end(), type) != capable.end();
-}
-
-// The first catalogue row named `id` whose category the unit accepts, or nullptr.
+// The catalogue row of `id` when the unit accepts its category, or nullptr.
 const ItemClassData* fitting_row(const std::string& id, const ShelfDataHolder* unit) {
   GlobalVariables* hub = GlobalVariables::hub();
   const DataCreator* catalogue = hub ? hub->itemData.get() : nullptr;
   if (!catalogue || !unit) return nullptr;
-  for (const ItemClassData& row : catalogue->itemDataList)
-    if (row.ItemNameENG == id && accepted(unit->Capable, row.ItemType)) return &row;
-  return nullptr;
+  const ItemClassData* row = nullptr;
+  return catalogue->find_for_unit(id, unit->Capable, &row) == DataCreator::Fit::Fits ? row : nullptr;
+}
+
+// A fill's record step. The slot's own record, when it has one, takes the item's identity and catalogue
+// prices and is returned (its selling price stays; the caller may change it); otherwise nullptr.
+ItemClass* reuse_record(SlotData& slot, const std::string& id, const ItemClassData& row) {
+  if (slot.ClassList.empty()) return nullptr;
+  ItemClass& record = slot.ClassList.front();
+  record.ItemID = id;
+  record.DefaultPrice = row.DefaultItemPrice;
+  record.TolerancePrice = row.TolerancePrice;
+  return &record;
+}
+
+// A new record for a slot without one, at the selling price given; the slot's own price follows.
+void add_record(SlotData& slot, const std::string& id, const ItemClassData& row, float price) {
+  ItemClass record;
+  record.ItemID = id;
+  record.DefaultPrice = row.DefaultItemPrice;
+  record.TolerancePrice = row.TolerancePrice;
+  record.CurrentPrice = price;
+  slot.CurrentPrice = price;
+  slot.ClassList.push_back(record);
 }
 
 }  // namespace
@@ -86,7 +88,7 @@ void ShelfData::on_start() {
 // ---- the player's fill --------------------------------------------------------------------------------
 
 void ShelfData::StartFillShelfCoroutine() {
-  sound(kFillSound);  // also when the request is refused below
+  Feedback::sound(kFillSound);  // also when the request is refused below
   GlobalVariables* hub = GlobalVariables::hub();
   if (!hub || hub->moveProgress) return;
   if (!currentItemHeld.empty()) {
@@ -94,13 +96,13 @@ void ShelfData::StartFillShelfCoroutine() {
     const std::string id = box ? box->secretItemId : std::string();
     if (blank(id)) return;
     if (id != currentItemHeld) {
-      toast(kSameItem);
+      Feedback::toast(kSameItem);
       return;
     }
   }
   hub->moveProgress = true;
   if (stockerUse) {
-    toast(kEmployeeUsing);
+    Feedback::toast(kEmployeeUsing);
     hub->moveProgress = false;
     return;
   }
@@ -108,7 +110,7 @@ void ShelfData::StartFillShelfCoroutine() {
   start(FillShelf());
 }
 
-void ShelfData::TakeItem(plat::GameObject& model, SlotData& target) {
+void ShelfData::take_item(plat::GameObject& model, SlotData& target) {
   GlobalVariables* hub = GlobalVariables::hub();
   if (hub) hub->shelfParent = &target.object();
   target.Occupied = true;
@@ -117,13 +119,13 @@ void ShelfData::TakeItem(plat::GameObject& model, SlotData& target) {
   bar->ItemCurrentlyOccupy += 1;
 }
 
-void ShelfData::SaveNpcHeld() {
+void ShelfData::save_npc_held() {
   const std::string U = holder ? holder->UniqueID : std::string();
   plat::SaveStore::current().save(U + object().name() + std::string(SaveKeys::kNpcHeld), npcItemHeld,
                                   SaveKeys::kShelfSlotFile);
 }
 
-void ShelfData::PublishFilled() {
+void ShelfData::publish_filled() {
   if (tempFilledItems.empty()) return;
   GlobalVariables* hub = GlobalVariables::hub();
   // Customers test refillProgress before they choose; the slots join the pool within this one step.
@@ -141,7 +143,7 @@ plat::Routine ShelfData::FillShelf() {
   foundSomething = false;
   match = false;
   if (hub) {
-    controls(*hub, false);
+    Feedback::player_controls(false);
     if (plat::GameObject* fill = hub->Fill.get()) fill->set_active(false);
   }
   allOccupied = false;
@@ -174,13 +176,8 @@ plat::Routine ShelfData::FillShelf() {
                          "' holds no item model");
         break;
       }
-      TakeItem(*model, *target);
-      if (!target->ClassList.empty()) {
-        ItemClass& record = target->ClassList.front();  // reused: its price stays
-        record.ItemID = id;
-        record.DefaultPrice = dataUse.DefaultItemPrice;
-        record.TolerancePrice = dataUse.TolerancePrice;
-      } else {
+      take_item(*model, *target);
+      if (!reuse_record(*target, id, dataUse)) {  // a reused record keeps its price
         foundEarly = false;
         for (const auto& s : slotDataL)
           if (const SlotData* other = s.get();
@@ -189,22 +186,16 @@ plat::Routine ShelfData::FillShelf() {
             priceWeRoll = other->ClassList.front().CurrentPrice;
             break;
           }
-        ItemClass record;
-        record.ItemID = id;
-        record.DefaultPrice = dataUse.DefaultItemPrice;
-        record.TolerancePrice = dataUse.TolerancePrice;
-        record.CurrentPrice = foundEarly ? priceWeRoll : dataUse.DefaultItemPrice;
-        target->CurrentPrice = record.CurrentPrice;
-        target->ClassList.push_back(record);
+        add_record(*target, id, dataUse, foundEarly ? priceWeRoll : dataUse.DefaultItemPrice);
       }
       target->SaveCurrentPrice();
       boxSlot->Occupied = false;
       target->SaveMyShelfSlot();
       boxSlot->SaveMyValue();
-      target->PoseFor(currentType);
+      target->pose_for(currentType);
       tempFilledItems.emplace_back(target);
       model->send_message("MoveTo");
-      SaveNpcHeld();
+      save_npc_held();
       itemAdded += 1;
       if (BoxDataHolder* b = box.get()) b->activeOccupiedSlot -= 1;
       break;
@@ -214,20 +205,20 @@ plat::Routine ShelfData::FillShelf() {
   hub = GlobalVariables::hub();
   if (hub) {
     hub->moveProgress = false;
-    controls(*hub, true);
+    Feedback::player_controls(true);
   }
   if (itemAdded >= 1)
-    toast(std::string(kAdded) + std::to_string(itemAdded));
+    Feedback::toast(std::string(kAdded) + std::to_string(itemAdded));
   else if (foundSomething && match)
-    toast(kFull);
+    Feedback::toast(kFull);
   else if (foundSomething)
-    toast(kCantPlace);
+    Feedback::toast(kCantPlace);
   else
-    toast(kEmptyBox);
+    Feedback::toast(kEmptyBox);
   if (!allOccupied)
     if (ChangeItemPrice* panel = itemPriceChange.get()) panel->CallChange();
   if (BoxDataHolder* b = box.get()) b->CheckCountValues();
-  PublishFilled();
+  publish_filled();
   tempFilledItems.clear();
   playerUse = false;
 }
@@ -285,35 +276,25 @@ plat::Routine ShelfData::NPC_Fill_Shelf(plat::Ref<BoxDataHolder> npcBox, plat::R
                        "' holds no item model that can fly");
       continue;
     }
-    TakeItem(*model, *target);
-    if (!target->ClassList.empty()) {
-      ItemClass& record = target->ClassList.front();
-      record.ItemID = globalID;
-      record.DefaultPrice = dataUse.DefaultItemPrice;
-      record.TolerancePrice = dataUse.TolerancePrice;
+    take_item(*model, *target);
+    if (ItemClass* record = reuse_record(*target, globalID, dataUse)) {
       if (noMatch) {
-        NPCTemp_Price = record.TolerancePrice - 1.0f;
-        record.CurrentPrice = target->CurrentPrice = NPCTemp_Price;
+        NPCTemp_Price = record->TolerancePrice - 1.0f;
+        record->CurrentPrice = target->CurrentPrice = NPCTemp_Price;
       }
     } else {
-      ItemClass record;
-      record.ItemID = globalID;
-      record.DefaultPrice = dataUse.DefaultItemPrice;
-      record.TolerancePrice = dataUse.TolerancePrice;
-      record.CurrentPrice = toleranceWeKnow - 1.0f;
-      target->CurrentPrice = record.CurrentPrice;
-      target->ClassList.push_back(record);
+      add_record(*target, globalID, dataUse, toleranceWeKnow - 1.0f);
     }
     boxSlot->Occupied = false;
-    target->PoseFor(currentType);
+    target->pose_for(currentType);
     tempFilledItems.emplace_back(target);
-    SaveNpcHeld();
+    save_npc_held();
     flight->MoveTo();
     itemAdded += 1;
     if (BoxDataHolder* b = npcBox.get()) b->activeOccupiedSlot -= 1;
   }
 
-  if (itemAdded >= 1) toast(std::string(kStocked) + std::to_string(itemAdded));
+  if (itemAdded >= 1) Feedback::toast(std::string(kStocked) + std::to_string(itemAdded));
   if (BoxDataHolder* b = npcBox.get()) b->CheckCountValues();
   if (auto* s = dynamic_cast<RestockerFill*>(stocker.get())) s->CheckOurBox();
   stockerUse = false;
@@ -322,7 +303,7 @@ plat::Routine ShelfData::NPC_Fill_Shelf(plat::Ref<BoxDataHolder> npcBox, plat::R
     if (SlotData* first = slotDataL.front().get()) first->SaveSimplePrice();
   if (BoxDataHolder* b = npcBox.get()) b->destroyerRoutine = b->start(b->SaveMyBox());
   start(SaveMyShelfSlotsOverTime(slotDataL));
-  PublishFilled();
+  publish_filled();
 
   while (GlobalVariables::hub() && GlobalVariables::hub()->stockerProgress) co_await plat::next_frame();
   if (ShopVariable* shop = ShopVariable::shop()) {
@@ -340,7 +321,7 @@ plat::Routine ShelfData::SaveMyShelfSlotsOverTime(std::vector<plat::Ref<SlotData
   for (const auto& s : slotsToSave)
     if (SlotData* slot = s.get()) {
       slot->SaveMyShelfSlot();
-      slot->SaveOwnPrice();
+      slot->save_own_price();
     }
   for (std::size_t i = 0; i < slotsToSave.size(); ++i) co_await plat::seconds(kSlotSaveSpacing);
 }
@@ -350,7 +331,7 @@ plat::Routine ShelfData::SaveMyShelfSlotsOverTime(std::vector<plat::Ref<SlotData
 void ShelfData::RemoveShelfContent() {
   GlobalVariables* hub = GlobalVariables::hub();
   if (hub) {
-    controls(*hub, false);
+    Feedback::player_controls(false);
     if (plat::GameObject* hud = hub->HUD.get()) hud->set_active(false);
   }
   if (*InventoryHandler::currentInventoryItem == kEraser)
@@ -378,9 +359,9 @@ void ShelfData::RemoveShelfContent() {
 
   // A unit destroy erases its bars: it shows its own messages and gives the controls back itself.
   if (hub && hub->shelfDestroy) return;
-  toast(kErased);
+  Feedback::toast(kErased);
   if (hub) {
-    controls(*hub, true);
+    Feedback::player_controls(true);
     if (plat::GameObject* hud = hub->HUD.get()) hud->set_active(true);
   }
 }

@@ -89,9 +89,9 @@ class ShelfData : public plat::Component {
 
  private:
   // Books the item model into `target` (the destination of the next flight).
-  void TakeItem(plat::GameObject& model, SlotData& target);
-  void PublishFilled();
-  void SaveNpcHeld();
+  void take_item(plat::GameObject& model, SlotData& target);
+  void publish_filled();
+  void save_npc_held();
 };
 
 }  // namespace game

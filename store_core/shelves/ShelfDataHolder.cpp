@@ -1,4 +1,5 @@
 #include "store_core/shelves/ShelfDataHolder.h"
+#include "store_core/feedback/Feedback.h"
 #include "store_core/save/ObjectKinds.h"
 
 #include "platform/core/Log.h"
@@ -39,6 +40,13 @@ void ShelfDataHolder::MoveShelf() {
 }
 
 void ShelfDataHolder::DestroyShelfy() {
+  // The refusals of a destroy request: one already running, or a restocker working for this unit.
+  const GlobalVariables* hub = GlobalVariables::hub();
+  if (hub && hub->shelfDestroy) return;
+  if (currentlyNoDestroy) {
+    Feedback::toast(kRestockerUsing);
+    return;
+  }
   plat::Log::info("ShelfDataHolder.DestroyShelfy on '" + object().path() +
                   "': removing a shelf unit is not built yet");
 }
@@ -103,7 +111,7 @@ void ShelfDataHolder::Restore() {
       continue;
     }
 
-    slot->PoseFor(row->ItemType);
+    slot->pose_for(row->ItemType);
     plat::GameObject* model = plat::world().instantiate(*row->ModellItem, so);
     model->transform().set_local_scale(plat::Vec3(1, 1, 1));
     slot->myValue = model;

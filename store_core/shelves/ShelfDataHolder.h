@@ -29,6 +29,7 @@ class ShelfDataHolder : public PlacedFixture {
   PLAT_COMPONENT(ShelfDataHolder)
 
   static constexpr float kSpawnWait = 0.2f;
+  static constexpr const char* kRestockerUsing = "RESTOCKER USING THIS!";
 
   std::string UniqueID;
   std::vector<plat::Ref<plat::GameObject>> slots;  // scene: every slot object, in restore order

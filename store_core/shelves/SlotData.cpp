@@ -57,7 +57,7 @@ std::string SlotData::bar_name() const {
   return bar ? bar->object().name() : std::string();
 }
 
-void SlotData::ShowPrice() {
+void SlotData::show_price() {
   if (PriceSet* tag = myPriceSetParent01.get()) tag->UpdatePrice(CurrentPrice);
   if (PriceSet* tag = myPriceSetParent02.get()) tag->UpdatePrice(CurrentPrice);
 }
@@ -72,15 +72,15 @@ void SlotData::SaveCurrentPrice() {
   store().save(U + bar_name() + std::string(SaveKeys::kGlobalPrice), CurrentPrice, kFile);
   store().save(U + object().name() + std::string(SaveKeys::kCurrentPrice), CurrentPrice, kFile);
   if (!ClassList.empty()) ClassList.front().CurrentPrice = CurrentPrice;
-  ShowPrice();
+  show_price();
 }
 
 void SlotData::SaveSimplePrice() {
   store().save(unit_id() + bar_name() + std::string(SaveKeys::kGlobalPrice), CurrentPrice, kFile);
-  ShowPrice();
+  show_price();
 }
 
-void SlotData::SaveOwnPrice() {
+void SlotData::save_own_price() {
   if (ClassList.empty()) return;
   store().save(unit_id() + object().name() + std::string(SaveKeys::kCurrentPrice), CurrentPrice, kFile);
 }
@@ -112,7 +112,7 @@ void SlotData::RotateCool() {
   transform().set_local_position(CoolPosition);
 }
 
-void SlotData::PoseFor(const std::string& type) {
+void SlotData::pose_for(const std::string& type) {
   if (!needRotate) return;
   if (type == "Beverages")
     RotateDefault();
@@ -120,6 +120,6 @@ void SlotData::PoseFor(const std::string& type) {
     RotateCool();
 }
 
-void SlotData::LoadMyPrice() { ShowPrice(); }
+void SlotData::LoadMyPrice() { show_price(); }
 
 }  // namespace game

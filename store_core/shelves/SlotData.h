@@ -57,12 +57,12 @@ class SlotData : public plat::Component {
   // Back to the pose recorded at start ("Fridge").
   void RotateCool();
   // The pose for an item of `type` when the slot turns by category (needRotate); others keep theirs.
-  void PoseFor(const std::string& type);
+  void pose_for(const std::string& type);
   // Both tags show CurrentPrice.
   void LoadMyPrice();
 
   // U+S+"_currentPrice" := CurrentPrice alone (the restocker's timed slot saving).
-  void SaveOwnPrice();
+  void save_own_price();
   // The unit's identity, the bar's and this slot's object names ("" when missing).
   std::string unit_id();
   std::string bar_name() const;
@@ -70,7 +70,7 @@ class SlotData : public plat::Component {
   void on_start() override;
 
  private:
-  void ShowPrice();
+  void show_price();
   game::ShelfDataHolder* unit();
 };
 

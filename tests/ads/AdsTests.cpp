@@ -13,13 +13,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Run.h"
+#include "tests/support/LogCheckedTest.h"
 
 namespace adstest {
 namespace {
 
 using namespace plat;
 
-class AdsTest : public ::testing::Test {
+class AdsTest : public testsupport::LogCheckedTest {
  public:
   AdsTest() {
     Log::clear();
@@ -27,7 +28,6 @@ class AdsTest : public ::testing::Test {
     ads = &engine.add_service<ScriptedAds>();
     consent = &engine.add_service<ScriptedConsent>();
   }
-  void TearDown() override { EXPECT_EQ(Log::error_count(), 0u); }
   void step(int n = 1) {
     for (int i = 0; i < n; ++i) engine.tick(10'000'000);
   }

@@ -9,6 +9,7 @@
 #include "platform/anim/ClipAnimation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "tests/support/LogCheckedTest.h"
 
 using namespace plat;
 
@@ -49,10 +50,9 @@ AnimEvent event(float time, std::string method, int arg = 0) {
   return e;
 }
 
-class AnimTest : public ::testing::Test {
+class AnimTest : public testsupport::LogCheckedTest {
  protected:
   void SetUp() override { Log::clear(); }
-  void TearDown() override { EXPECT_EQ(Log::error_count(), 0u); }
   void step(int n = 1) {
     for (int i = 0; i < n; ++i) engine.tick(kFrame);
   }

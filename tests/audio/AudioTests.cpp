@@ -8,13 +8,14 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "tests/support/LogCheckedTest.h"
 
 namespace plat {
 namespace {
 
 constexpr std::int64_t kFrame = 10'000'000;
 
-class Sound : public ::testing::Test {
+class Sound : public testsupport::LogCheckedTest {
  protected:
   void SetUp() override {
     Log::clear();
@@ -26,7 +27,6 @@ class Sound : public ::testing::Test {
     music.name = "Theme";
     music.length = 30.0f;
   }
-  void TearDown() override { EXPECT_EQ(Log::error_count(), 0u); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine.tick(kFrame);
   }

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Run.h"
 #include "platform/core/TypeInfo.h"
+#include "tests/support/LogCheckedTest.h"
 
 namespace coretest {
 
@@ -46,18 +47,12 @@ class PhaseAction : public plat::Service {
   std::function<void()> fn_;
 };
 
-class CoreTest : public ::testing::Test {
+class CoreTest : public testsupport::LogCheckedTest {
  protected:
   CoreTest() {
     plat::Log::clear();
     plat::Run::reset();
     trace().clear();
-  }
-  void TearDown() override {
-    std::string errors;
-    for (auto& e : plat::Log::entries())
-      if (e.level == plat::LogLevel::Error) errors += "\n  " + e.text;
-    EXPECT_EQ(plat::Log::error_count(), expected_errors_) << "logged errors:" << errors;
   }
   // Runs whole frames of 10 ms.
   void step(int frames = 1) {
@@ -65,8 +60,6 @@ class CoreTest : public ::testing::Test {
   }
   std::uint64_t frame() { return engine_.clock().frame(); }
   plat::World& world() { return engine_.world(); }
-  // The test means to provoke this many logged errors in total.
-  void expect_errors(std::size_t n) { expected_errors_ = n; }
   std::size_t errors_containing(std::string_view part) const {
     std::size_t n = 0;
     for (auto& e : plat::Log::entries())
@@ -75,7 +68,6 @@ class CoreTest : public ::testing::Test {
   }
 
   plat::Engine engine_;
-  std::size_t expected_errors_ = 0;
 };
 
 }  // namespace coretest

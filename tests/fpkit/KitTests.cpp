@@ -6,13 +6,14 @@
 #include "platform/core/Log.h"
 #include "platform/fpkit/CameraEffects.h"
 #include "platform/fpkit/CameraEffectsKit.h"
+#include "tests/support/LogCheckedTest.h"
 
 using namespace plat;
 
 namespace {
 constexpr std::int64_t kFrame = 10'000'000;  // 10 ms
 
-class KitTest : public ::testing::Test {
+class KitTest : public testsupport::LogCheckedTest {
  protected:
   void SetUp() override {
     Log::clear();
@@ -24,7 +25,6 @@ class KitTest : public ::testing::Test {
     kit->cameraHolder = camera;
     rig->set_active(true);
   }
-  void TearDown() override { EXPECT_EQ(Log::error_count(), 0u); }
   void step(int n = 1) {
     for (int i = 0; i < n; ++i) engine.tick(kFrame);
   }

@@ -29,6 +29,7 @@
 #include "platform/ui/Ui.h"
 #include "store_core/player/Vosk_CameraController.h"
 #include "store_core/player/Vosk_PlayerControllerDemo.h"
+#include "tests/support/LogCheckedTest.h"
 
 namespace frontendtest {
 namespace {
@@ -95,7 +96,7 @@ class Probe : public plat::Service {
   std::vector<Frame> frames;
 };
 
-class Controls : public ::testing::Test {
+class Controls : public testsupport::LogCheckedTest {
  public:
   Controls() {
     plat::Log::clear();
@@ -129,7 +130,6 @@ class Controls : public ::testing::Test {
     plat::Input::finger_tap.remove(tap_token);
     host.reset();
   }
-  void TearDown() override { EXPECT_EQ(plat::Log::error_count(), 0u); }
 
   plat::World& world() { return host->world(); }
   void step(int n = 1) { host->run_frames(static_cast<std::uint64_t>(n)); }

@@ -11,6 +11,7 @@
 #include "platform/render/Outline.h"
 #include "platform/render/OutlineProfile.h"
 #include "platform/render/RenderService.h"
+#include "tests/support/LogCheckedTest.h"
 
 namespace plat {
 namespace {
@@ -44,7 +45,7 @@ GameObject* cast_against_renderers(World& w, const Ray& ray, float max_distance)
   return best;
 }
 
-class Hover : public ::testing::Test {
+class Hover : public testsupport::LogCheckedTest {
  protected:
   void SetUp() override {
     Log::clear();
@@ -56,7 +57,6 @@ class Hover : public ::testing::Test {
     GameObject* cam_obj = engine.world().create("RegisterCamera");
     camera = cam_obj->add<Camera>();  // at the origin, looking along +Z
   }
-  void TearDown() override { EXPECT_EQ(Log::error_count(), 0u); }
 
   // A box 5 units ahead (or off to the side), with an outline and a hover trigger on the camera.
   GameObject* item(const char* name, Vec3 pos) {

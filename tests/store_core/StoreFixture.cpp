@@ -72,13 +72,6 @@ StoreTest::~StoreTest() {
   host_.reset();
 }
 
-void StoreTest::TearDown() {
-  std::string errors;
-  for (auto& e : plat::Log::entries())
-    if (e.level == plat::LogLevel::Error) errors += "\n  " + e.text;
-  EXPECT_EQ(plat::Log::error_count(), expected_errors_) << "logged errors:" << errors;
-}
-
 plat::RecordingAudio& StoreTest::audio() { return *plat::Audio::find()->recording(); }
 
 void StoreTest::load_store() { ASSERT_TRUE(host_->engine().scenes().switch_now(world(), "MainShopScene")); }

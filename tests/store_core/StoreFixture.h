@@ -19,6 +19,7 @@
 #include "platform/core/Run.h"
 #include "platform/render/Material.h"
 #include "platform/save/SaveStore.h"
+#include "tests/support/LogCheckedTest.h"
 
 namespace plat {
 class Text;
@@ -66,11 +67,10 @@ struct StoreOptions {
   std::string save_dir;  // empty: a memory store
 };
 
-class StoreTest : public ::testing::Test {
+class StoreTest : public testsupport::LogCheckedTest {
  protected:
   explicit StoreTest(StoreOptions options = {});
   ~StoreTest() override;
-  void TearDown() override;
 
   // Builds the store scene now; its start hooks (and the restore) run in the next frame.
   void load_store();
@@ -82,7 +82,6 @@ class StoreTest : public ::testing::Test {
   plat::SaveStore& save() { return host_->save(); }
   plat::RecordingAudio& audio();
 
-  void expect_errors(std::size_t n) { expected_errors_ = n; }
   static std::size_t log_containing(std::string_view part) { return plat::Log::count_containing(part); }
 
   // The clip played for sound number n is named "sfx<n>".
@@ -96,7 +95,6 @@ class StoreTest : public ::testing::Test {
   std::vector<plat::GameObject*> crateTemplates_;    // by BigBox index
   std::vector<plat::GameObject*> fixtureTemplates_;  // by PrefabObjects index
   plat::GameObject* toastTemplate_ = nullptr;
-  std::size_t expected_errors_ = 0;
 
  private:
   void make_templates();

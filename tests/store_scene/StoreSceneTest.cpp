@@ -331,8 +331,11 @@ TEST_F(StoreScene, StockBoxAndPreviewsAreBuiltToBeCopied) {
   }
   // Every trigger volume in the scene is on the ignore-ray layer, so it hides no context button.
   std::vector<plat::Collider*> colliders = world().find_objects_of_type<plat::Collider>(true);
-  for (auto* c : colliders)
-    if (c->is_trigger) EXPECT_EQ(c->object().layer(), 2) << c->object().path();
+  for (auto* c : colliders) {
+    if (c->is_trigger) {
+      EXPECT_EQ(c->object().layer(), 2) << c->object().path();
+    }
+  }
 }
 
 // The catalogue: 31 goods over six categories and tiers 1-5 and 6 furniture rows, each with a picture on

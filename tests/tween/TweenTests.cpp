@@ -9,6 +9,7 @@
 #include "platform/core/TypeInfo.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tweens.h"
+#include "tests/support/LogCheckedTest.h"
 
 using namespace plat;
 
@@ -34,10 +35,9 @@ class LateDestroyer : public Service {
   }
 };
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public testsupport::LogCheckedTest {
  protected:
   void SetUp() override { Log::clear(); }
-  void TearDown() override { EXPECT_EQ(Log::error_count(), 0u); }
   void step(int n = 1) {
     for (int i = 0; i < n; ++i) engine.tick(kFrame);
   }

@@ -59,6 +59,27 @@ TEST_F(ButtonTest, OneListenerIsRemovedByItsId) {
   EXPECT_EQ(c, 1);
 }
 
+// A listener added for a method says what it calls; one whose object is gone says nobody.
+TEST_F(ButtonTest, ListenersTellWhatTheyCall) {
+  b->on_click.add_listener(target, &Target::Hit, "Hit");
+  b->on_click.add_listener([] {});
+  auto calls = b->on_click.listener_calls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].target, target);
+  EXPECT_EQ(calls[0].method, "Hit");
+  EXPECT_EQ(calls[1].target, nullptr);
+  EXPECT_EQ(calls[1].method, "");
+  ui_->click(*b);
+  EXPECT_EQ(target->calls, 1);
+
+  world().destroy(systems);
+  step();
+  calls = b->on_click.listener_calls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].target, nullptr);
+  EXPECT_EQ(calls[0].method, "Hit");
+}
+
 TEST_F(ButtonTest, ListenersChangedDuringAClickTakeEffectAfterIt) {
   // The place button's listener removes every listener of its own button and a new ghost adds one.
   std::vector<std::string> calls;

@@ -19,12 +19,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Ui.h"
+#include "tests/support/LogCheckedTest.h"
 
 namespace uitest {
 
 constexpr std::int64_t kFrameNs = 10'000'000;
 
-class UiTest : public ::testing::Test {
+class UiTest : public testsupport::LogCheckedTest {
  public:
   UiTest() {
     plat::Log::clear();
@@ -33,12 +34,6 @@ class UiTest : public ::testing::Test {
     input_ = &engine_.add_service<plat::Input>();
     ui_ = &engine_.add_service<plat::Ui>();
     script_ = &input_->add_source<plat::ScriptedInput>();
-  }
-  void TearDown() override {
-    std::string errors;
-    for (auto& e : plat::Log::entries())
-      if (e.level == plat::LogLevel::Error) errors += "\n  " + e.text;
-    EXPECT_EQ(plat::Log::error_count(), expected_errors_) << "logged errors:" << errors;
   }
   void step(int frames = 1) {
     for (int i = 0; i < frames; ++i) engine_.tick(kFrameNs);
@@ -72,13 +67,11 @@ class UiTest : public ::testing::Test {
     if (clicks) b->on_click.add_listener([clicks] { ++*clicks; });
     return b;
   }
-  void expect_errors(std::size_t n) { expected_errors_ = n; }
 
   plat::Engine engine_;
   plat::Input* input_ = nullptr;
   plat::Ui* ui_ = nullptr;
   plat::ScriptedInput* script_ = nullptr;
-  std::size_t expected_errors_ = 0;
 };
 
 }  // namespace uitest

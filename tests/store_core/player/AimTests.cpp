@@ -210,25 +210,21 @@ TEST_F(Aim, LooksThroughIgnoreRayObjectsAndTriggers) {
 TEST_F(Aim, SweepingOntoTheNextUnitOrCrateActsOnTheSecondOnly) {
   add_aim();
   thing<game::ShelfDataHolder>("UnitA", game::Layers::FixtureLayer, Vec3(-0.6f, 1.6f, 2));
-  thing<game::ShelfDataHolder>("UnitB", game::Layers::FixtureLayer, Vec3(0.6f, 1.6f, 2));
+  auto* unitB = thing<game::ShelfDataHolder>("UnitB", game::Layers::FixtureLayer, Vec3(0.6f, 1.6f, 2));
   thing<game::BigBoxDataHolder>("CrateA", game::Layers::BigBoxLayer, Vec3(-0.6f, 1.6f, -2));
-  thing<game::BigBoxDataHolder>("CrateB", game::Layers::BigBoxLayer, Vec3(0.6f, 1.6f, -2));
+  auto* crateB = thing<game::BigBoxDataHolder>("CrateB", game::Layers::BigBoxLayer, Vec3(0.6f, 1.6f, -2));
   step();
   look_at(Vec3(-0.6f, 1.6f, 2));
   step();
   look_at(Vec3(0.6f, 1.6f, 2));
   step();
-  press(hub->MoveButton);
-  EXPECT_EQ(logged("MoveShelf on 'UnitA'"), 0u);
-  EXPECT_EQ(logged("MoveShelf on 'UnitB'"), 1u);
+  EXPECT_EQ(calls(hub->MoveButton), (Calls{{unitB, "move_fixture"}}));
 
   look_at(Vec3(-0.6f, 1.6f, -2));
   step();
   look_at(Vec3(0.6f, 1.6f, -2));
   step();
-  press(hub->UnpackButton);
-  EXPECT_EQ(logged("Unpack on 'CrateA'"), 0u);
-  EXPECT_EQ(logged("Unpack on 'CrateB'"), 1u);
+  EXPECT_EQ(calls(hub->UnpackButton), (Calls{{crateB, "Unpack"}}));
   EXPECT_EQ(shown(), Names({"Unpack"}));
 }
 
@@ -377,6 +373,9 @@ TEST_F(Aim, BoxPanelShownAgainSetsItselfAFrameLater) {
 TEST_F(Aim, PromptButtonsRefuseWhileARestockerFillsTheBar) {
   Bar b = bar("Shelf", Vec3(0, 1.6f, 2));
   b.bar->stockerUse = true;
+  // The unit refuses a destroy request with a toast of its own while this is set: that tells whether the
+  // erase-all button reached it.
+  b.unit->get<game::ShelfDataHolder>()->currentlyNoDestroy = true;
   b.fillPrompt->set_active(true);
   b.erasePrompt->set_active(true);
   press(hub->FillButton);
@@ -385,10 +384,10 @@ TEST_F(Aim, PromptButtonsRefuseWhileARestockerFillsTheBar) {
   EXPECT_EQ(toasts(game::SetClick::kEmployeeBusy), 3u);
   EXPECT_EQ(sounds(6), 0u);  // no fill asked for
   EXPECT_EQ(toasts("SHELF ERASED!"), 0u);
-  EXPECT_EQ(logged("DestroyShelfy"), 0u);
+  EXPECT_EQ(toasts(game::ShelfDataHolder::kRestockerUsing), 0u);  // the unit was not asked
   b.bar->stockerUse = false;
   press(hub->eraseAllShelfButton);
-  EXPECT_EQ(logged("ShelfDataHolder.DestroyShelfy on 'Shelf'"), 1u);
+  EXPECT_EQ(toasts(game::ShelfDataHolder::kRestockerUsing), 1u);  // it reached the unit
 
   b.fillPrompt->set_active(false);
   b.erasePrompt->set_active(false);

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/anim/Animator.h"
@@ -42,6 +43,7 @@
 #include "store_core/vending/VendingMachineData.h"
 #include "store_core/world/Layers.h"
 #include "tests/store_core/StandIns.h"
+#include "tests/support/LogCheckedTest.h"
 
 namespace playertest {
 
@@ -57,7 +59,7 @@ struct Bar {
   GameObject* erasePrompt = nullptr;
 };
 
-class PlayerWorld : public ::testing::Test {
+class PlayerWorld : public testsupport::LogCheckedTest {
  public:
   PlayerWorld() {
     plat::Log::clear();
@@ -71,13 +73,6 @@ class PlayerWorld : public ::testing::Test {
     build_hud();
   }
   ~PlayerWorld() override { host_.reset(); }
-
-  void TearDown() override {
-    std::string errors;
-    for (auto& entry : plat::Log::entries())
-      if (entry.level == plat::LogLevel::Error) errors += "\n  " + entry.text;
-    EXPECT_EQ(plat::Log::error_count(), 0u) << "logged errors:" << errors;
-  }
 
   plat::HeadlessHost& host() { return *host_; }
   plat::World& world() { return host_->world(); }
@@ -173,6 +168,13 @@ class PlayerWorld : public ::testing::Test {
     return plat::Audio::find()->recording()->count("sfx" + std::to_string(number));
   }
   static std::size_t logged(const std::string& part) { return plat::Log::count_containing(part); }
+  // What a button's code listeners call: each listener's object and method name.
+  using Calls = std::vector<std::pair<const plat::Object*, std::string>>;
+  static Calls calls(const plat::Ref<plat::Button>& button) {
+    Calls out;
+    for (const auto& c : button->on_click.listener_calls()) out.emplace_back(c.target, c.method);
+    return out;
+  }
 
   void hold_eraser() {
     *game::InventoryHandler::currentInventoryItem = "Eraser";

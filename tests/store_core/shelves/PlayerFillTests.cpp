@@ -11,6 +11,7 @@
 #include "store_core/hub/ShopVariable.h"
 #include "store_core/player/Vosk_CameraController.h"
 #include "store_core/player/Vosk_PlayerControllerDemo.h"
+#include "store_core/prices/ChangeItemPrice.h"
 #include "store_core/prices/PriceSet.h"
 #include "store_core/save/SaveKeys.h"
 #include "store_core/shelves/AnimateObject.h"
@@ -26,7 +27,6 @@ using plat::Vec3;
 using Strings = std::vector<std::string>;
 constexpr std::string_view kShelf = game::SaveKeys::kShelfSlotFile;
 constexpr std::string_view kBoxes = game::SaveKeys::kSlotDataFile;
-constexpr const char* kPanel = "ChangeItemPrice.CallChange on";
 
 class PlayerFill : public ShelvesWorld {
  protected:
@@ -91,7 +91,8 @@ TEST_F(PlayerFill, ABoxOfEightOnAnEmptyBarOfFive) {
   for (std::size_t i = 1; i < landings.size(); ++i) EXPECT_GE(landings[i] - landings[i - 1], 37);
 
   EXPECT_EQ(toast_texts(), Strings{"添加项目 x5"});
-  EXPECT_EQ(logged(kPanel), 1u);  // the bar was empty: the price panel is asked for
+  // The bar was empty: the price panel opens for the bar's tag.
+  EXPECT_EQ(hub->globalPriceChange.get(), bar0->itemPriceChange.get());
   EXPECT_FALSE(hub->moveProgress);
   EXPECT_TRUE(hub->playerController->enabled());
   EXPECT_TRUE(hub->cameraController->enabled());
@@ -132,19 +133,22 @@ TEST_F(PlayerFill, ABoxOfEightOnAnEmptyBarOfFive) {
   EXPECT_EQ(keys_of("B1", kBoxes), (Strings{"B1BoxSlot06", "B1BoxSlot07", "B1BoxSlot08"}));
 
   // The same box on the now full bar: nothing moves, and no price panel (the bar held items).
+  hub->globalPriceChange = nullptr;
   EXPECT_EQ(fill(bar0), 0);
   EXPECT_EQ(toasts("货架已满"), 1u);
   EXPECT_EQ(b->activeOccupiedSlot, 3);
-  EXPECT_EQ(logged(kPanel), 1u);
+  EXPECT_EQ(hub->globalPriceChange.get(), nullptr);
 }
 
 TEST_F(PlayerFill, WhatTheBoxOrTheBarRefuses) {
-  // An unaccepted category on an empty bar: nothing placed, the price panel still asked for.
+  // An unaccepted category on an empty bar: nothing placed, the price panel still asked for, which
+  // refuses for a tag without items.
   held_box("M1", "Milk", 8);
   EXPECT_EQ(fill(bar(shelf, 1)), 0);
-  EXPECT_EQ(toast_texts(), Strings{"THIS ITEM CANT BE PLACED HERE"});
+  EXPECT_EQ(toast_texts(), (Strings{"THIS ITEM CANT BE PLACED HERE",
+                                    std::string(game::ChangeItemPrice::kFillFirst) + std::string(6, '\0')}));
   EXPECT_EQ(bar(shelf, 1)->currentItemHeld, "");
-  EXPECT_EQ(logged(kPanel), 1u);
+  EXPECT_EQ(hub->globalPriceChange.get(), nullptr);
   EXPECT_EQ(hub->GlobalBoxData->activeOccupiedSlot, 8);
 
   // An empty box.

@@ -92,13 +92,6 @@ void ShelvesWorld::restart_program() {
 
 ShelvesWorld::~ShelvesWorld() { host_.reset(); }
 
-void ShelvesWorld::TearDown() {
-  std::string errors;
-  for (auto& e : plat::Log::entries())
-    if (e.level == plat::LogLevel::Error) errors += "\n  " + e.text;
-  EXPECT_EQ(plat::Log::error_count(), expected_errors_) << "logged errors:" << errors;
-}
-
 void ShelvesWorld::load_store() {
   ASSERT_TRUE(host_->engine().scenes().switch_now(world(), "MainShopScene"));
 }

@@ -20,6 +20,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Material.h"
 #include "platform/save/SaveStore.h"
+#include "tests/support/LogCheckedTest.h"
 
 namespace plat {
 class Text;
@@ -42,11 +43,10 @@ struct WorldOptions {
   std::string save_dir;  // empty: a memory store
 };
 
-class ShelvesWorld : public ::testing::Test {
+class ShelvesWorld : public testsupport::LogCheckedTest {
  protected:
   explicit ShelvesWorld(WorldOptions options = {});
   ~ShelvesWorld() override;
-  void TearDown() override;
 
   // Builds the store scene; its start hooks (and the restore) run in the next frame.
   void load_store();
@@ -79,7 +79,6 @@ class ShelvesWorld : public ::testing::Test {
   std::vector<std::string> toast_texts() const;
   std::size_t sounds(int number) const;
   static std::size_t logged(const std::string& part) { return plat::Log::count_containing(part); }
-  void expect_errors(std::size_t n) { expected_errors_ = n; }
   // Keys of a file that start with `prefix`, in the order first saved.
   std::vector<std::string> keys_of(const std::string& prefix, std::string_view file);
 
@@ -120,7 +119,6 @@ class ShelvesWorld : public ::testing::Test {
   std::vector<std::unique_ptr<plat::AudioClip>> clips_;
   plat::Material paint_;
   WorldOptions options_;
-  std::size_t expected_errors_ = 0;
 };
 
 }  // namespace shelvestest
