@@ -1,6 +1,7 @@
 #pragma once
 // The customers' goods chooser (ShopVariable.shopItemGiver).
-// Declared here so that the scene hub and the shop state can refer to it; its own feature fills it in.
+// The scene data names it in that field (a plain component reference in the store core); its own feature
+// fills it in.
 #include "platform/core/Component.h"
 #include "platform/core/TypeInfo.h"
 

@@ -2,8 +2,8 @@
 // A prop the player uses through the Interact button (doors, the open/closed sign, the computer) or taps
 // at the register (counter items, the card, the cash, the drawer and its money). One role flag per kind
 // of prop, set in the scene; the aim never offers a prop marked NoDetect (the counter items).
-// Declared here for the aim, which binds the Interact button to Interact; the props' behaviour comes with
-// the checkout and the interactable props.
+// The aim reaches it as an Interactable and binds the Interact button to Interact; the props' behaviour
+// comes with the checkout and the interactable props.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"

@@ -2,21 +2,25 @@
 // A placed restocker employee (kind "Restocker").
 // Its identity (UniqueID; Instiated true when placed new, false when restored) is written onto the
 // template before each copy; `myType` is its placement ghost template, whose object name is its kind.
-// Its behaviour comes with the restocker feature.
+// The store core reaches it as a PlacedFixture and, when a bar's fill ends, as its RestockerFill. Its
+// behaviour comes with the restocker feature.
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeInfo.h"
-#include "store_core/build/PlacedFixture.h"
+#include "store_core/build/PlacedFixtureOf.h"
 #include "store_core/save/ObjectKinds.h"
 #include "store_core/shelves/RestockerFill.h"
 
 namespace game {
 
-class StockerAI : public PlacedFixture, public RestockerFill {
+class StockerAI : public PlacedFixtureOf<StockerAI>, public RestockerFill {
   PLAT_COMPONENT(StockerAI)
+
+  static constexpr std::string_view kKind = ObjectKinds::kRestocker;
 
   bool Instiated = false;
   std::string UniqueID;
@@ -26,15 +30,6 @@ class StockerAI : public PlacedFixture, public RestockerFill {
   void MoveShelf();
   void DestroyShelf();
 
-  // As a placed fixture: the kind, the identity and the Move and Destroy buttons.
-  bool is_kind(std::string_view kind) const override { return kind == ObjectKinds::kRestocker; }
-  const std::string& fixture_id() const override { return UniqueID; }
-  void set_identity(const std::string& id, bool placed_new) override {
-    UniqueID = id;
-    Instiated = placed_new;
-  }
-  void move_fixture() override { MoveShelf(); }
-  void destroy_fixture() override { DestroyShelf(); }
   // Called by a bar's restocker fill when it has moved what it could from the carried box.
   void CheckOurBox() override;
 };
