@@ -1,15 +1,9 @@
 #pragma once
-// A placed restocker employee (kind "Restocker").
-// Its identity (UniqueID; Instiated true when placed new, false when restored) is written onto the
-// template before each copy; `myType` is its placement ghost template, whose object name is its kind.
-// The store core reaches it as a PlacedFixture and, when a bar's fill ends, as its RestockerFill. Its
-// behaviour comes with the restocker feature.
-#include <string>
+// A placed restocker employee (kind "Restocker"). The store core reaches it as a PlacedFixture and, when a
+// bar's fill ends, as its RestockerFill. Its behaviour comes with the restocker feature.
 #include <string_view>
 
 #include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
 #include "platform/core/TypeInfo.h"
 #include "store_core/build/PlacedFixtureOf.h"
 #include "store_core/save/ObjectKinds.h"
@@ -21,10 +15,6 @@ class StockerAI : public PlacedFixtureOf<StockerAI>, public RestockerFill {
   PLAT_COMPONENT(StockerAI)
 
   static constexpr std::string_view kKind = ObjectKinds::kRestocker;
-
-  bool Instiated = false;
-  std::string UniqueID;
-  plat::Ref<plat::GameObject> myType;  // scene: the placement ghost template
 
   // The Move and Destroy context buttons, bound by the aim.
   void MoveShelf();

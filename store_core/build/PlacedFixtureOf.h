@@ -1,10 +1,14 @@
 #pragma once
-// PlacedFixture for a component that keeps its identity the common way: `UniqueID`, `Instiated` (true
-// when placed new, false when restored), one saved kind (`Self::kKind`) and the handlers `MoveShelf` and
-// `DestroyShelf` (vending machines, side cashiers, restockers).
+// PlacedFixture for the fixtures and employees that keep their identity the common way (vending machines,
+// side cashiers, restockers): one saved kind (`Self::kKind`), the handlers `MoveShelf` and `DestroyShelf`,
+// and the identity fields here. The identity (UniqueID; Instiated true when placed new, false when
+// restored) is written onto the template before each copy; `myType` is the placement ghost template,
+// whose object name is the kind. Each component lists the three fields in its own reflection table.
 #include <string>
 #include <string_view>
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "store_core/build/PlacedFixture.h"
 
 namespace game {
@@ -12,18 +16,21 @@ namespace game {
 template <class Self>
 class PlacedFixtureOf : public PlacedFixture {
  public:
+  bool Instiated = false;
+  std::string UniqueID;
+  plat::Ref<plat::GameObject> myType;  // scene: the placement ghost template
+
   bool is_kind(std::string_view kind) const override { return kind == Self::kKind; }
-  const std::string& fixture_id() const override { return self().UniqueID; }
+  const std::string& fixture_id() const override { return UniqueID; }
   void set_identity(const std::string& id, bool placed_new) override {
-    self().UniqueID = id;
-    self().Instiated = placed_new;
+    UniqueID = id;
+    Instiated = placed_new;
   }
   void move_fixture() override { self().MoveShelf(); }
   void destroy_fixture() override { self().DestroyShelf(); }
 
  private:
   Self& self() { return static_cast<Self&>(*this); }
-  const Self& self() const { return static_cast<const Self&>(*this); }
 };
 
 }  // namespace game
