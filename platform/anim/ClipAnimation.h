@@ -1,5 +1,5 @@
 #pragma once
-// A legacy clip player: plays one named clip at a time ("Open", "Close" on a goods box). Headless it
+// A legacy clip player: plays one named clip at a time ("Open", "Close" on a lid). Headless it
 // keeps which clip plays and for how long; the Animators service moves it on and fires clip events.
 #include <cstdint>
 #include <string>

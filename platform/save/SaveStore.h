@@ -7,8 +7,8 @@
 //   save.save("Coins", 700.0f);                                    // the default file
 //   float level = save.load_or("Level", 0.0f);
 //   if (auto type = save.load<std::string>(id + "kind")) ...      // nullopt: missing or not a string
-//   for (const auto& key : save.keys("boxes.zqs"))                 // a copy: removing while walking is fine
-//     if (key.find(id) != std::string::npos) save.remove(key, "boxes.zqs");
+//   for (const auto& key : save.keys("boxes.dat"))                 // a copy: removing while walking is fine
+//     if (key.find(id) != std::string::npos) save.remove(key, "boxes.dat");
 //
 // A file exists once a key has been saved to it, and stays when its keys are removed. A value read
 // as the wrong type is refused with a logged error (the default, or nullopt, is returned). A file

@@ -1,7 +1,7 @@
 #pragma once
-// Lays out the shown children of its object one after another (toasts, basket lines, receipt rows,
-// catalogue cards): top to bottom, left to right, or in a grid, in child order. A child keeps its own
-// size (size_delta); its anchors and position are ignored. With fit_content the object's own size
+// Lays out the shown children of its object one after another (toasts, list rows, cards): top to
+// bottom, left to right, or in a grid, in child order. A child keeps its own size (size_delta); its
+// anchors and position are ignored. With fit_content the object's own size
 // along the list follows its children, so a scroll view's content grows with them.
 #include "platform/core/Component.h"
 #include "platform/core/TypeInfo.h"
