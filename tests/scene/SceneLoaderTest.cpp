@@ -458,24 +458,4 @@ TEST_F(SceneLoaderTest, DerivedTemplateMergesOverItsBase) {
   EXPECT_EQ(p->markers.size(), 2u);
 }
 
-TEST_F(SceneLoaderTest, ShippedScenesAndTemplatesLoadCleanly) {
-  const std::filesystem::path assets = std::filesystem::path(GAME_SOURCE_DIR) / "assets";
-  auto& scenes = engine.scenes();
-  const auto names = SceneLoader::register_scenes(scenes, assets);
-  for (const char* required : {"MainShopScene", "Loading", "Blank"})
-    EXPECT_NE(std::find(names.begin(), names.end(), required), names.end()) << required;
-  for (const auto& name : names) {
-    plat::Log::clear();
-    EXPECT_TRUE(scenes.switch_now(engine.world(), name)) << name;
-    EXPECT_EQ(plat::Log::error_count(), 0u)
-        << (plat::Log::entries().empty() ? "" : plat::Log::entries().back().text);
-    EXPECT_FALSE(engine.world().roots().empty()) << name;
-  }
-  SceneLoader shipped(assets);
-  for (const auto& t : shipped.template_names()) {
-    SceneErrors errors;
-    EXPECT_NE(shipped.load_template(engine.world(), t, errors), nullptr) << all(errors);
-  }
-}
-
 }  // namespace

@@ -129,6 +129,30 @@ TEST(ShippedScenes, EveryScenefileLoadsWithoutMistakes) {
   plat::Run::reset();
 }
 
+// Through the scene manager, as the game switches scenes: every shipped scene loads without a logged
+// error, and every shipped template loads.
+TEST(ShippedScenes, ShippedScenesAndTemplatesLoadCleanly) {
+  plat::Log::clear();
+  plat::Engine engine;
+  auto& scenes = engine.scenes();
+  const auto names = plat::SceneLoader::register_scenes(scenes, kAssets);
+  for (const char* required : {"MainShopScene", "Loading", "Blank"})
+    EXPECT_NE(std::find(names.begin(), names.end(), required), names.end()) << required;
+  for (const auto& name : names) {
+    plat::Log::clear();
+    EXPECT_TRUE(scenes.switch_now(engine.world(), name)) << name;
+    EXPECT_EQ(plat::Log::error_count(), 0u)
+        << (plat::Log::entries().empty() ? "" : plat::Log::entries().back().text);
+    EXPECT_FALSE(engine.world().roots().empty()) << name;
+  }
+  plat::SceneLoader shipped(kAssets);
+  for (const auto& t : shipped.template_names()) {
+    plat::SceneErrors errors;
+    EXPECT_NE(shipped.load_template(engine.world(), t, errors), nullptr) << errors.joined();
+  }
+  plat::Assets::current().clear();
+}
+
 TEST_F(StoreScene, NamesTagsAndStartState) {
   int door_openers = 0;
   for (GameObject* r : world().roots())
