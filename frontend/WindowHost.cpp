@@ -33,6 +33,8 @@ double ms_between(Clock::time_point a, Clock::time_point b) {
 }
 
 constexpr double kMaxFrameSeconds = 0.1;
+constexpr double kFixedFrameSeconds = 0.01;
+constexpr std::int64_t kFixedFrameNs = 10'000'000;  // exact, as the headless host steps
 
 }  // namespace
 
@@ -93,14 +95,14 @@ bool WindowHost::run(const std::function<bool()>& stop, std::string& error) {
     plat::Screen::set_size(window_->pixel_size());
 
     const double real = first ? 1.0 / 60.0 : std::chrono::duration<double>(start - last_start).count();
-    const double dt = std::clamp(real, 0.001, kMaxFrameSeconds);
+    const double dt = options_.fixed_frames ? kFixedFrameSeconds : std::clamp(real, 0.001, kMaxFrameSeconds);
     const double frame_ms = first ? 0.0 : ms_between(last_start, start);
     last_start = start;
     first = false;
     if (before_frame_) before_frame_(engine.clock().time_since_start() + dt);
 
     const Clock::time_point tick0 = Clock::now();
-    engine.tick(static_cast<std::int64_t>(std::llround(dt * 1e9)));
+    engine.tick(options_.fixed_frames ? kFixedFrameNs : static_cast<std::int64_t>(std::llround(dt * 1e9)));
     const double tick_ms = ms_between(tick0, Clock::now());
     const double draw_ms = renderer_->last_draw_ms();
 

@@ -19,6 +19,7 @@
 #include "platform/app/HeadlessHost.h"
 #include "platform/app/InputScript.h"
 #include "platform/app/ScriptSink.h"
+#include "platform/app/StateDump.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -39,7 +40,29 @@ constexpr int kWindowWidth = 1280, kWindowHeight = 720;
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "grocer: %s\n", message.c_str());
-  return 2;
+  return plat::CommandLine::kExitBadArguments;
+}
+
+// "[frame 412 t=4.120] " before each line of the --log file: the engine's frame and time.
+std::string log_prefix() {
+  if (!plat::Engine::has_current()) return "[frame 0 t=0.000] ";
+  const plat::Clock& clock = plat::Engine::current().clock();
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "[frame %llu t=%.3f] ", static_cast<unsigned long long>(clock.frame()),
+                clock.time_since_start());
+  return buf;
+}
+
+// The end of a run: the state dump if asked for, then the exit code.
+int finish(const plat::CommandLine& cl, plat::Engine& engine, const plat::FrameTimes* frames,
+           const std::optional<plat::InputScript>& script) {
+  if (!cl.dump_state.empty()) {
+    std::string error;
+    if (!plat::StateDump::write(cl.dump_state, engine, frames, error)) return fail(error);
+    plat::Log::info("state written to " + cl.dump_state);
+  }
+  if (script && script->failed()) return plat::CommandLine::kExitScriptFailed;
+  return plat::Log::error_count() > 0 ? plat::CommandLine::kExitErrorsLogged : plat::CommandLine::kExitOk;
 }
 
 // The assets folder: --assets, else "assets" next to the binary, else the source tree's.
@@ -85,7 +108,7 @@ static int run(int argc, char** argv) {
   if (auto err = plat::CommandLine::parse(args, cl)) {
     std::fprintf(stderr, "grocer: %s\n%s", err->c_str(),
                  plat::CommandLine::usage(frontend::kProgramName).c_str());
-    return 2;
+    return plat::CommandLine::kExitBadArguments;
   }
   if (cl.help) {
     std::fputs(plat::CommandLine::usage(frontend::kProgramName).c_str(), stdout);
@@ -97,7 +120,7 @@ static int run(int argc, char** argv) {
     log_file = std::make_shared<std::ofstream>(cl.log, std::ios::app);
     if (!*log_file) return fail("cannot write the log file \"" + cl.log + "\"");
     plat::Log::set_sink([log_file](const plat::LogEntry& e) {
-      *log_file << (e.level == plat::LogLevel::Error ? "error: " : "") << e.text << '\n';
+      *log_file << log_prefix() << (e.level == plat::LogLevel::Error ? "error: " : "") << e.text << '\n';
       log_file->flush();
     });
   }
@@ -135,11 +158,13 @@ static int run(int argc, char** argv) {
                                                       .save_dir = save_dir,
                                                       .for_seconds = cl.for_seconds,
                                                       .screenshot = cl.screenshot,
-                                                      .show_stats = cl.show_stats});
+                                                      .show_stats = cl.show_stats,
+                                                      .fixed_frames = script.has_value()});
     if (!start_scene(host.engine(), *assets, cl.scene, error)) return fail(error);
     plat::ScriptSink sink(host.scripted_input());
     if (script) host.set_before_frame([&](double t) { script->feed(t, sink); });
-    if (!host.run([] { return g_stop.load(); }, error)) return fail(error);
+    auto stop = [&] { return g_stop.load() || (script && script->failed()); };
+    if (!host.run(stop, error)) return fail(error);
     const auto run = host.stats().run();
     if (run.frames > 0)
       plat::Log::info("frame time " + std::to_string(run.frame_ms) + " ms on average over " +
@@ -147,7 +172,7 @@ static int run(int argc, char** argv) {
                       std::to_string(run.simulation_ms) + " ms, draw " + std::to_string(run.draw_ms) +
                       " ms)");
     plat::Log::info("stopped after " + std::to_string(host.engine().clock().frame()) + " frames");
-    return plat::Log::error_count() > 0 ? 1 : 0;
+    return finish(cl, host.engine(), nullptr, script);
   }
 
   plat::HostOptions options;
@@ -161,13 +186,19 @@ static int run(int argc, char** argv) {
     host.set_before_frame([&] { script->feed(host.seconds() + host.options().frame_ns * 1e-9, sink); });
   plat::Log::info("running headless" +
                   (cl.for_seconds ? " for " + std::to_string(*cl.for_seconds) + " s" : ""));
+  auto stop = [&] { return g_stop.load() || (script && script->failed()); };
   if (cl.for_seconds) {
-    host.run_until([] { return g_stop.load(); }, *cl.for_seconds);
+    host.run_until(stop, *cl.for_seconds);
   } else {
-    while (!g_stop) host.run_frames(1);
+    while (!stop()) host.run_frames(1);
   }
   plat::Log::info("stopped after " + std::to_string(host.frames()) + " frames");
-  return plat::Log::error_count() > 0 ? 1 : 0;
+  if (cl.show_stats) {
+    const std::string figures = host.frame_times().text();
+    plat::Log::info(figures);
+    std::printf("%s\n", figures.c_str());
+  }
+  return finish(cl, host.engine(), &host.frame_times(), script);
 }
 
 int main(int argc, char** argv) {

@@ -17,7 +17,9 @@ bool parse_seed(const std::string& s, std::uint32_t& out) {
 bool parse_seconds(const std::string& s, double& out) {
   double v = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v) || v < 0 || v > 1e7) return false;
+  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v) || v < 0 ||
+      v > CommandLine::kMaxSeconds)
+    return false;
   out = v;
   return true;
 }
@@ -30,14 +32,21 @@ std::string CommandLine::usage(std::string_view program) {
          "  --headless          run without a window\n"
          "  --save-dir DIR      keep the saves in DIR (default: the user's data folder)\n"
          "  --seed N            seed the random stream (0 to 4294967295)\n"
-         "  --for SECONDS       run this long, then exit\n"
-         "  --script FILE       replay timed input events from a JSON file\n"
-         "  --log FILE          also write the log to FILE\n"
+         "  --for SECONDS       run this long (0 to 10000000), then exit\n"
+         "  --script FILE       replay timed input events from a JSON file (the window then steps\n"
+         "                      fixed 10 ms frames, as --headless does)\n"
+         "  --log FILE          also write the log to FILE, each line after [frame N t=SECONDS]\n"
+         "  --dump-state FILE   at the end, write the scene, interface, player and saved objects as JSON\n"
          "  --scene NAME        start in this scene\n"
          "  --assets DIR        read scenes and data from DIR\n"
          "  --screenshot FILE   with --for: write a PNG of the window at the end\n"
-         "  --stats             show the frame-time overlay\n"
-         "  --help              this text\n";
+         "  --stats             show the frame-time overlay (with --headless: print frame times at the end)\n"
+         "  --help              this text\n"
+         "exit codes:\n"
+         "  0  the run ended normally (--for passed, the window closed, or interrupted)\n"
+         "  1  the run ended, but errors were logged (a refused script event is one)\n"
+         "  2  bad arguments or files: a flag, the script, the assets, the first scene, the log or state file\n"
+         "  3  a script's face or walk_to could not finish; the run stopped there\n";
 }
 
 std::optional<std::string> CommandLine::parse(const std::vector<std::string>& args, CommandLine& out) {
@@ -67,6 +76,8 @@ std::optional<std::string> CommandLine::parse(const std::vector<std::string>& ar
       if (auto e = value(out.scene)) return e;
     } else if (a == "--assets") {
       if (auto e = value(out.assets)) return e;
+    } else if (a == "--dump-state") {
+      if (auto e = value(out.dump_state)) return e;
     } else if (a == "--screenshot") {
       if (auto e = value(out.screenshot)) return e;
     } else if (a == "--seed") {
@@ -77,7 +88,7 @@ std::optional<std::string> CommandLine::parse(const std::vector<std::string>& ar
     } else if (a == "--for") {
       if (auto e = value(v)) return e;
       double s = 0;
-      if (!parse_seconds(v, s)) return "--for needs a number of seconds (0 or more), not \"" + v + "\"";
+      if (!parse_seconds(v, s)) return "--for needs a number of seconds from 0 to 10000000, not \"" + v + "\"";
       out.for_seconds = s;
     } else {
       return "unknown option \"" + a + "\" (see --help)";

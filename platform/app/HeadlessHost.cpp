@@ -1,5 +1,6 @@
 #include "platform/app/HeadlessHost.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "platform/app/GameServices.h"
@@ -31,7 +32,10 @@ HeadlessHost::~HeadlessHost() {
 
 void HeadlessHost::frame() {
   if (before_frame_) before_frame_();
+  const auto start = std::chrono::steady_clock::now();
   engine_->tick(options_.frame_ns);
+  const auto spent = std::chrono::steady_clock::now() - start;
+  frame_times_.add(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(spent).count()));
 }
 
 void HeadlessHost::run_frames(std::uint64_t n) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/app/FrameTimes.h"
 #include "platform/core/Engine.h"
 #include "platform/save/SaveStore.h"
 
@@ -48,6 +49,8 @@ class HeadlessHost {
 
   std::uint64_t frames() const { return engine_->clock().frame(); }
   double seconds() const { return engine_->clock().time_since_start(); }
+  // How long each frame's simulation took (wall time, not engine time).
+  const FrameTimes& frame_times() const { return frame_times_; }
 
  private:
   void frame();
@@ -57,6 +60,7 @@ class HeadlessHost {
   std::unique_ptr<Engine> engine_;
   ScriptedInput* input_ = nullptr;
   std::function<void()> before_frame_;
+  FrameTimes frame_times_;
 };
 
 }  // namespace plat

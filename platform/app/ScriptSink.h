@@ -1,10 +1,18 @@
 #pragma once
-// Plays an input script into a run: axes, keys and taps through the scripted input source, clicks
-// through the interface (honouring shown, interactable and blockers, as a finger would).
+// Plays an input script into a run through the real input paths, as a player's fingers would: axes,
+// keys, taps and typing through the scripted input source; clicks through the interface (honouring
+// shown, interactable and blockers); a field is focused by a tap on it; facing and walking turn the
+// look axes and hold the stick; an object is tapped at the screen point where the camera shows it.
+// Objects are found by scene path or, through SaveIdentities, by save identity.
+#include <optional>
+
 #include "platform/app/InputScript.h"
+#include "platform/app/ViewSteering.h"
 
 namespace plat {
 
+class Camera;
+class GameObject;
 class ScriptedInput;
 
 class ScriptSink : public InputSink {
@@ -14,10 +22,28 @@ class ScriptSink : public InputSink {
   void key_down(const std::string& key) override;
   void key_up(const std::string& key) override;
   void tap(Vec2 point) override;
-  bool click(const std::string& path) override;
+  std::string click(const std::string& path) override;
+  std::string focus(const std::string& path) override;
+  void type_text(const std::string& text) override;
+  void backspace(int count) override;
+  void submit() override;
+  std::string tap_object(const ObjectTarget& target) override;
+  Progress step(const InputEvent& e, bool first, std::string& why) override;
+
+  // The object a target names, or nullptr with `why` set.
+  static GameObject* resolve(const ObjectTarget& target, std::string& why);
+  // The point a script aims at on an object: the centre of what it draws (itself and its children),
+  // else its position.
+  static Vec3 aim_point(const GameObject& object);
 
  private:
+  Progress face(const InputEvent& e, std::string& why);
+  Progress walk(const InputEvent& e, std::string& why);
+
   ScriptedInput& input_;
+  ViewSteering steering_;
+  double started_ = 0;   // engine seconds at the start of the face or walk
+  bool walking_ = false; // walk_to: the stick is held forward
 };
 
 }  // namespace plat

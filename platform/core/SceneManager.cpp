@@ -61,6 +61,7 @@ bool SceneManager::switch_now(World& w, const std::string& name) {
     return false;
   }
   if (before_unload) before_unload();
+  const std::string previous = active_;
   w.unload_scene();
   active_ = name;
   w.begin_scene_build();
@@ -81,6 +82,7 @@ bool SceneManager::switch_now(World& w, const std::string& name) {
     return false;
   }
   w.end_scene_build();
+  Log::info("scene switch: '" + previous + "' -> '" + name + "'");
   return true;
 }
 

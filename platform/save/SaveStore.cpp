@@ -1,12 +1,52 @@
 #include "platform/save/SaveStore.h"
 
+#include <cstdio>
+#include <type_traits>
+
 #include "platform/core/Log.h"
 #include "platform/save/MemorySaveBackend.h"
 
 namespace plat {
 namespace {
 SaveStore* g_current = nullptr;
+
+// A value as the save log shows it: text in quotes, numbers as numbers, vectors in brackets.
+std::string shown(const SaveValue& value) {
+  return std::visit(
+      [](const auto& v) -> std::string {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, std::string>) {
+          return quote_bytes(v);
+        } else if constexpr (std::is_same_v<T, bool>) {
+          return v ? "true" : "false";
+        } else if constexpr (std::is_same_v<T, int>) {
+          return std::to_string(v);
+        } else if constexpr (std::is_same_v<T, float>) {
+          char buf[32];
+          std::snprintf(buf, sizeof buf, "%g", v);
+          return buf;
+        } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+          std::string s = "[";
+          for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + quote_bytes(v[i]);
+          return s + "]";
+        } else if constexpr (std::is_same_v<T, Color>) {
+          char buf[96];
+          std::snprintf(buf, sizeof buf, "(%g, %g, %g, %g)", v.r, v.g, v.b, v.a);
+          return buf;
+        } else {
+          std::string s = "(";
+          for (int i = 0; i < T::length(); ++i) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%s%g", i ? ", " : "", v[i]);
+            s += buf;
+          }
+          return s + ")";
+        }
+      },
+      value);
 }
+
+}  // namespace
 
 SaveStore::SaveStore(std::unique_ptr<SaveBackend> backend)
     : backend_(backend ? std::move(backend) : std::make_unique<MemorySaveBackend>()) {}
@@ -57,6 +97,7 @@ SaveStore::File* SaveStore::open(std::string_view file) {
 void SaveStore::put(std::string_view key, SaveValue value, std::string_view file) {
   File* f = open(file);
   if (!f) return;
+  Log::info("save: write " + quote_bytes(key) + " = " + shown(value) + " in " + quote_bytes(file));
   backend_->write(file, key, value);
   f->exists = true;
   if (auto it = f->entries.find(key); it != f->entries.end()) {
@@ -81,6 +122,7 @@ void SaveStore::remove(std::string_view key, std::string_view file) {
   if (!f) return;
   auto it = f->entries.find(key);
   if (it == f->entries.end()) return;
+  Log::info("save: delete " + quote_bytes(key) + " in " + quote_bytes(file));
   backend_->erase(file, key);
   f->by_order.erase(it->second.order);
   f->entries.erase(it);

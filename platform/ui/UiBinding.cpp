@@ -64,6 +64,16 @@ bool UiBinding::call(const MethodArg& event_value) const {
   return true;
 }
 
+std::string UiBinding::describe() const {
+  Object* o = target.get();
+  if (!o) return method + " on a target that is gone";
+  if (auto* go = dynamic_cast<GameObject*>(o)) return method + " on '" + go->path() + "'";
+  Component* c = nullptr;
+  method_of(o, method, &c);
+  if (!c) return method + " (no such method)";
+  return std::string(c->type_name()) + "." + method + " on '" + c->object().path() + "'";
+}
+
 bool Codec<UiBinding>::load(UiBinding& v, const Json& j, RefResolver& r, std::string& err) {
   if (!j.is_object() || !j.contains("target") || !j.contains("method")) {
     err = "a binding needs \"target\" and \"method\"";

@@ -23,6 +23,8 @@ struct UiBinding {
 
   // Calls the target; `event_value` is the event's own value (or none). False when the target is gone.
   bool call(const MethodArg& event_value) const;
+  // "Type.method on 'Path'" (or "SetActive on 'Path'"), for the log.
+  std::string describe() const;
 };
 
 template <>

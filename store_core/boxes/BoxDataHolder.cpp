@@ -1,5 +1,7 @@
 #include "store_core/boxes/BoxDataHolder.h"
 
+#include <cmath>
+
 #include "platform/anim/ClipAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -78,7 +80,10 @@ void BoxDataHolder::on_start() {
   GlobalVariables* hub = GlobalVariables::hub();
   if (plat::GameObject* revert = hub ? hub->revertPoint.get() : nullptr) {
     const plat::Vec3 home = revert->transform().position();
-    if (glm::length(transform().position() - home) > kRevertDistance) transform().set_position(home);
+    const plat::Vec3 at = transform().position();
+    // A stored position of inf or NaN counts as lost too (NaN compares false with any distance).
+    const bool finite = std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z);
+    if (!finite || !(glm::length(at - home) <= kRevertDistance)) transform().set_position(home);
   }
   start(FillBox());
 }

@@ -1,5 +1,7 @@
 #include "store_core/feedback/NotificationHandler.h"
 
+#include <cstdio>
+
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
@@ -16,7 +18,31 @@ PLAT_REFLECT(NotificationHandler) {
   t.method("ShowNotification", &NotificationHandler::ShowNotification);
 }
 
+namespace {
+
+// The toast's text for the log, on one line: U+0000 (some toasts end with it) and other control
+// characters escaped.
+std::string shown(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c < 0x20 || c == 0x7f) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      out += buf;
+    } else if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 void NotificationHandler::ShowNotification(const std::string& text) {
+  plat::Log::info("toast \"" + shown(text) + "\"");
   if (!notifyPrefab || !notifyContent) {
     plat::Log::error("NotificationHandler: no toast template or panel; the toast '" + text +
                      "' is not shown");

@@ -33,6 +33,7 @@ void SFXHandler::playSFX(int number) {
     plat::Log::error("SFXHandler: '" + object().path() + "' has no audio source");
     return;
   }
+  plat::Log::info("sound " + std::to_string(number));
   src->play_one_shot(clips[number].get());
 }
 

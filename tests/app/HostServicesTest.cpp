@@ -74,7 +74,7 @@ TEST(HeadlessHost, ScriptDrivesAxesAndKeys) {
   EXPECT_EQ(horizontal.back(), 0.0f);
   EXPECT_EQ(std::count(space.begin(), space.end(), true), 1);
   // A click on a path with no button is logged, and the run goes on.
-  EXPECT_EQ(Log::count_containing("no clickable button at \"Nowhere/Button\""), 1u);
+  EXPECT_EQ(Log::count_containing("(click 'Nowhere/Button') refused: not found"), 1u);
   Log::clear();
 }
 

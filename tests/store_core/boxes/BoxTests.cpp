@@ -1,5 +1,7 @@
 // Goods boxes: how new and restored boxes fill themselves and what they store, the box that strayed
 // too far, the pick-up and its refusals, the drop and its landing, and the held mark after a drop.
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,38 @@ TEST_F(Boxes, ABoxFarFromTheStoreComesBack) {
 }
 
 class RestoredBoxes : public ShelvesWorld {};
+
+// A stored position that is not a number, or infinite, on any axis puts the box back at the revert
+// point like any other lost box.
+TEST_F(RestoredBoxes, ANonFinitePositionIsTreatedAsLost) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  Strings ids;
+  std::vector<Vec3> stored;
+  for (int axis = 0; axis < 3; ++axis)
+    for (float bad : {inf, -inf, nan}) {
+      Vec3 p(-2, 0.3f, 0);
+      p[axis] = bad;
+      ids.push_back("Bad" + std::to_string(ids.size()));
+      stored.push_back(p);
+    }
+  save().save("Tutorial", true);
+  save().save("prefabData", ids);
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    save().save(ids[i] + "pos", stored[i]);
+    save().save(ids[i] + "BoxSlot01", "Cola", kBoxes);
+  }
+  load_store();
+  run_for(3.0);
+  const Vec3 home = hub->revertPoint->transform().position();
+  for (const auto& id : ids) {
+    game::BoxDataHolder* b = box(id);
+    ASSERT_TRUE(b) << id;
+    const Vec3 at = b->transform().position();
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << id;
+    EXPECT_LT(glm::length(at - home), 1.0f) << id;
+    EXPECT_EQ(items_in(b), 1) << id;
+  }
+}
 
 TEST_F(RestoredBoxes, SlotKeysGoneLeaveTheirSlotsEmpty) {
   save().save("Tutorial", true);
