@@ -1,6 +1,8 @@
 #include "store_core/save/SaveGameData.h"
 #include "store_core/build/PlacedFixture.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "platform/core/Engine.h"
@@ -262,7 +264,14 @@ void SaveGameData::restore_box(const std::string& id) {
   }
   holder->instiatedItem = false;
   holder->UniqueID = id;
-  if (auto pos = store().load<plat::Vec3>(key(id, SaveKeys::kPos))) {
+  auto pos = store().load<plat::Vec3>(key(id, SaveKeys::kPos));
+  if (pos && !(std::isfinite(pos->x) && std::isfinite(pos->y) && std::isfinite(pos->z))) {
+    // No body can stand at inf or NaN: the box is lost, and lost boxes go back to the revert point.
+    GlobalVariables* hub = GlobalVariables::hub();
+    plat::GameObject* revert = hub ? hub->revertPoint.get() : nullptr;
+    pos = revert ? revert->transform().position() : plat::Vec3(0);
+  }
+  if (pos) {
     copy_at(*InteractiveBox, nullptr, *pos);
   } else {
     plat::GameObject* point = random_point(slots, "slots");

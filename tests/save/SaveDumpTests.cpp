@@ -4,7 +4,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <bit>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -23,11 +25,14 @@ struct DumpRun {
   std::string out, err;
 };
 
-// Runs savedump with these arguments (no shell), capturing what it prints.
-DumpRun savedump(const TempFolder& scratch, const std::vector<std::string>& args) {
+// Runs savedump with these arguments (no shell), capturing what it prints; `input` is its standard input.
+DumpRun savedump(const TempFolder& scratch, const std::vector<std::string>& args, const std::string& input = {}) {
   const std::string out = (scratch / "dump.out").string(), err = (scratch / "dump.err").string();
+  const std::string in = (scratch / "dump.in").string();
+  scratch.write("dump.in", input);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   std::vector<std::string> all = {SAVEDUMP_PATH};
@@ -132,4 +137,90 @@ TEST(SaveDump, BadFolderOrArgumentsGetAMessageAndAFailure) {
   }
 }
 
+// Dump, write the dump into an empty folder, dump that: the same document but for the folder's name.
+// Every type, the awkward floats and text with U+0000 come through.
+TEST(SaveWrite, WritingADumpGivesBackTheSameSave) {
+  TempFolder saves, copy, scratch;
+  {
+    plat::SaveStore store(std::make_unique<plat::SqliteSaveBackend>(saves.path()));
+    store.save("ShopName", "A\0B"s);
+    store.save("Tutorial", true);
+    store.save("StoreLevel", -3);
+    store.save("XPFill", 0.99f);
+    store.save("Tiny", 1e-40f);
+    store.save("Lost pos", plat::Vec3(std::numeric_limits<float>::infinity(), -0.0f,
+                                      std::numeric_limits<float>::quiet_NaN()));
+    store.save("U rot", plat::euler(plat::Vec3(0, 90, 0)));
+    store.save("ShopColor", plat::Color{1, 0.5f, 0, 1});
+    store.save("shelfData", std::vector<std::string>{"u1", "", "u2"});
+    store.save("Empty", std::vector<std::string>{});
+    store.save("U Slot", "Milk", "shelfSlot.zqs");
+    store.save("B BoxSlot01", "Cola", "slotData.zqs");
+  }
+  const DumpRun first = savedump(scratch, {saves.path().string()});
+  ASSERT_EQ(first.code, 0) << first.err;
+  const DumpRun write = savedump(scratch, {"--write", copy.path().string()}, first.out);
+  ASSERT_EQ(write.code, 0) << write.err;
+  const DumpRun second = savedump(scratch, {copy.path().string()});
+  ASSERT_EQ(second.code, 0) << second.err;
+  json a = json::parse(first.out), b = json::parse(second.out);
+  a.erase("folder");
+  b.erase("folder");
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(entries_of(b, "save.zqs").size(), 10u);
+
+  // Writing again over a changed folder puts it back to the dump: extra keys go, changed ones return;
+  // files the dump does not name stay as they are.
+  {
+    plat::SaveStore store(std::make_unique<plat::SqliteSaveBackend>(copy.path()));
+    store.save("Balance", 5.0f);
+    store.save("StoreLevel", 9);
+    store.save("Other", 1, "other.zqs");
+  }
+  ASSERT_EQ(savedump(scratch, {"--write", copy.path().string()}, first.out).code, 0);
+  json c = json::parse(savedump(scratch, {copy.path().string()}).out);
+  c.erase("folder");
+  EXPECT_EQ(entries_of(c, "other.zqs").size(), 1u);
+  c["files"].erase(std::remove_if(c["files"].begin(), c["files"].end(),
+                                  [](const json& f) { return f["file"] == "other.zqs"; }),
+                   c["files"].end());
+  EXPECT_EQ(a, c);
+}
+
+TEST(SaveWrite, InputThatIsNotADumpWritesNothing) {
+  struct Case {
+    const char* input;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"{", "not valid JSON"},
+      {"[]", "not a savedump document"},
+      {R"({"files": [{"entries": []}]})", "files[0]: needs \"file\""},
+      {R"({"files": [{"file": "../x.zqs", "entries": []}]})", "not a save file name"},
+      {R"({"files": [{"file": "a.zqs", "error": "file is not a database"}]})", "could not be read when it was dumped"},
+      {R"({"files": [{"file": "a.zqs", "entries": [{"key": "K", "type": "int", "value": 1.5}]}]})",
+       "files[0] (a.zqs) entry 0 (K): \"value\" is not a int"},
+      {R"({"files": [{"file": "a.zqs", "entries": [{"key": "K", "type": "vec3", "value": [1, 2]}]}]})",
+       "\"value\" is not a vec3"},
+      {R"({"files": [{"file": "a.zqs", "entries": [{"key": "K", "type": "float", "value": "big"}]}]})",
+       "\"value\" is not a float"},
+      {R"({"files": [{"file": "a.zqs", "entries": [{"key": "K", "type": "money", "value": 1}]}]})",
+       "\"value\" is not a money"},
+      {R"({"files": [{"file": "a.zqs", "entries": [{"key": "K", "type": "int", "value": 1, "note": 2}]}]})",
+       "unknown field \"note\""},
+      {R"({"files": [{"file": "a.zqs", "entries": [{"key": "K", "type": "int", "value": 1},
+                                                   {"key": "K", "type": "int", "value": 2}]}]})",
+       "listed twice"},
+  };
+  for (const Case& c : cases) {
+    TempFolder target, scratch;
+    const DumpRun r = savedump(scratch, {"--write", target.path().string()}, c.input);
+    EXPECT_EQ(r.code, 2) << c.input;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.input << "\n" << r.err;
+    EXPECT_NE(r.err.find("nothing written"), std::string::npos) << r.err;
+    EXPECT_TRUE(std::filesystem::is_empty(target.path())) << c.input;
+  }
+}
+
 }  // namespace
+

@@ -83,6 +83,12 @@ class StoreTest : public testsupport::LogCheckedTest {
   plat::RecordingAudio& audio();
 
   static std::size_t log_containing(std::string_view part) { return plat::Log::count_containing(part); }
+  // Log lines that are exactly this text (the save store's own lines about the key do not count).
+  static std::size_t log_lines(std::string_view text) {
+    std::size_t n = 0;
+    for (const auto& e : plat::Log::entries()) n += e.text == text ? 1 : 0;
+    return n;
+  }
 
   // The clip played for sound number n is named "sfx<n>".
   static std::string clip_name(int n) { return "sfx" + std::to_string(n); }

@@ -139,7 +139,7 @@ TEST_F(RestoredBoxes, ANonFinitePositionIsTreatedAsLost) {
     ASSERT_TRUE(b) << id;
     const Vec3 at = b->transform().position();
     EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << id;
-    EXPECT_LT(glm::length(at - home), 1.0f) << id;
+    EXPECT_LT(glm::length(at - home), 6.0f) << id;  // nine boxes back at one point push each other apart
     EXPECT_EQ(items_in(b), 1) << id;
   }
 }

@@ -110,7 +110,7 @@ TEST_F(SweepTest, AFixtureSweepRemovesExactlyThatFixturesKeysAndListEntry) {
   EXPECT_EQ(save().load<Strings>("prefabData"), (Strings{B1, B2}));
   // The slot keys are the bar erase's business, not the sweep's.
   EXPECT_EQ(keys_with(F1, "shelfSlot.zqs").size(), 1u);
-  EXPECT_EQ(log_containing(F1 + "myType"), 1u);
+  EXPECT_EQ(log_lines(F1 + "myType"), 1u);
   EXPECT_EQ(log_containing(F1 + "   THIS IS THE DELETE VALUE"), 1u);
 }
 
@@ -123,7 +123,7 @@ TEST_F(SweepTest, ABoxSweepCoversBothFilesAndTheList) {
   EXPECT_EQ(save().load<Strings>("prefabData"), Strings{B2});
   EXPECT_EQ(save().load<Strings>("shelfData"), (Strings{F1, F2}));
   EXPECT_EQ(save().load<float>("Balance"), 99.0f);
-  EXPECT_EQ(log_containing(B1 + "BoxSlot01"), 1u);
+  EXPECT_EQ(log_lines(B1 + "BoxSlot01"), 1u);
 }
 
 TEST_F(SweepTest, AnEmptyIdentifierIsRefusedAndNothingIsDeleted) {
