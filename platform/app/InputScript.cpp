@@ -83,15 +83,20 @@ class Reader {
   }
   bool target(const char* field, ObjectTarget& out) {
     const Json& v = e_.at(field);
-    const std::string bad = std::string("\"") + field + "\" must be an object path or {\"id\": \"...\"}";
+    const std::string bad = std::string("\"") + field +
+                            "\" must be an object path or {\"id\": \"...\"} (with \"child\": \"path\" below it)";
     if (v.is_string() && !v.get<std::string>().empty()) {
       out.path = v.get<std::string>();
       return true;
     }
-    if (!v.is_object() || v.size() != 1 || !v.contains("id") || !v["id"].is_string() ||
-        v["id"].get<std::string>().empty())
-      return fail(bad);
+    auto nonempty_text = [&](const char* k) {
+      return v.contains(k) && v[k].is_string() && !v[k].get<std::string>().empty();
+    };
+    if (!v.is_object() || !nonempty_text("id")) return fail(bad);
+    for (auto it = v.begin(); it != v.end(); ++it)
+      if (it.key() != "id" && !(it.key() == "child" && nonempty_text("child"))) return fail(bad);
     out.id = v["id"].get<std::string>();
+    if (v.contains("child")) out.child = v["child"].get<std::string>();
     return true;
   }
 
@@ -171,7 +176,10 @@ const char* action_name(InputEvent::Kind k) {
 
 }  // namespace
 
-std::string ObjectTarget::shown() const { return id.empty() ? "'" + path + "'" : "id '" + id + "'"; }
+std::string ObjectTarget::shown() const {
+  if (id.empty()) return "'" + path + "'";
+  return "id '" + id + "'" + (child.empty() ? "" : " child '" + child + "'");
+}
 
 std::string InputEvent::shown() const {
   std::string s = "event " + std::to_string(index) + " (" + action_name(kind);

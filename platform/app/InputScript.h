@@ -12,7 +12,8 @@
 //   {"at": 4.0, "face": {"id": "box-1"}}                  turn the view to face an object
 //   {"at": 5.0, "walk_to": "Store/Door", "within": 1.5}   walk until that close ("timeout": seconds)
 //   {"at": 6.0, "tap_object": "Register/Card"}            tap an object where the camera shows it
-// An object is named by its scene path (a text) or by its save identity ({"id": "..."}).
+// An object is named by its scene path (a text) or by its save identity ({"id": "..."}), optionally
+// with a path below that object ({"id": "...", "child": "Bar03"}).
 // Events run in time order, ties in file order. "face" and "walk_to" take frames: the events after
 // one wait until it is done. Unknown fields and wrong types are refused when the script is read.
 #include <optional>
@@ -23,10 +24,12 @@
 
 namespace plat {
 
-// A scene object named by path or by save identity (exactly one of the two is set).
+// A scene object named by path or by save identity (exactly one of the two is set); with an identity,
+// `child` may name an object below the one that carries it ("Bar03", "Tag/Label").
 struct ObjectTarget {
   std::string path;
   std::string id;
+  std::string child;
   // "'Store/Door'" or "id 'box-1'", for messages.
   std::string shown() const;
 };

@@ -8,6 +8,8 @@
 #include "platform/core/SaveIdentities.h"
 #include "platform/core/World.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -92,11 +94,25 @@ void ScriptSink::submit() { input_.submit_text(); }
 GameObject* ScriptSink::resolve(const ObjectTarget& target, std::string& why) {
   GameObject* o = target.id.empty() ? World::current().find(target.path)
                                     : SaveIdentities::find(World::current(), target.id);
-  if (!o) why = target.id.empty() ? "no object at that path" : "no object carries that identity";
+  if (!o) {
+    why = target.id.empty() ? "no object at that path" : "no object carries that identity";
+    return nullptr;
+  }
+  if (!target.child.empty()) {
+    o = o->find(target.child);
+    if (!o) why = "the object with that identity has no '" + target.child + "' below it";
+  }
   return o;
 }
 
 Vec3 ScriptSink::aim_point(const GameObject& object) {
+  // What the aim ray and taps meet: the object's own collider (switched on or not), else what it draws.
+  if (const Collider* c = object.get<Collider>(); c && c->in_physics_world()) {
+    Vec3 min, max;
+    c->world_bounds(min, max);
+    return (min + max) * 0.5f;
+  }
+  if (const BoxCollider* box = object.get<BoxCollider>()) return object.transform().transform_point(box->center);
   std::vector<MeshRenderer*> renderers;
   object.get_all_in_children<MeshRenderer>(renderers, false);
   bool any = false;

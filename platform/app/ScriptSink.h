@@ -32,8 +32,8 @@ class ScriptSink : public InputSink {
 
   // The object a target names, or nullptr with `why` set.
   static GameObject* resolve(const ObjectTarget& target, std::string& why);
-  // The point a script aims at on an object: the centre of what it draws (itself and its children),
-  // else its position.
+  // The point a script aims at on an object: the centre of its own collider, else of what it draws
+  // (itself and its children), else its position.
   static Vec3 aim_point(const GameObject& object);
 
  private:

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
 #include <unistd.h>
 
@@ -178,6 +180,73 @@ TEST_F(GameBinary, FlagsItCannotUseStopItWithAMessage) {
     EXPECT_NE(r.exit_code, 0) << c.says << "\n" << r.output;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
   }
+}
+
+// The exit codes as --help states them, and the log file's frame and time before every line.
+TEST_F(GameBinary, ExitCodesAndTheTimedLog) {
+  const ChildResult help = ChildProcess::run(grocer({"--help"}));
+  EXPECT_EQ(help.exit_code, 0);
+  for (const char* line : {"  0  the run ended normally", "  1  the run ended, but errors were logged",
+                           "  2  bad arguments or files", "  3  a script's face or walk_to could not finish"})
+    EXPECT_NE(help.output.find(line), std::string::npos) << help.output;
+
+  struct Case {
+    const char* name;
+    const char* script;
+    int exit_code;
+    const char* log_says;
+  };
+  const Case cases[] = {
+      {"clean", R"([{"at": 0.1, "key": "Space"}])", 0, "[frame 50 t=0.500] stopped after 50 frames"},
+      {"refused click", R"([{"at": 0.1, "click": "UI/Nothing"}])", 1,
+       "[frame 9 t=0.090] error: script: event 1 (click 'UI/Nothing') refused: not found"},
+      // The camera has no look of its own here, so turning cannot work: the run stops with code 3.
+      {"face fails", R"([{"at": 0.1, "face": "Crate"}, {"at": 0.2, "key": "Space"}])", 3,
+       "script: event 1 (face 'Crate') failed: \"Mouse X\" does not turn the view"},
+      {"walk times out", R"([{"at": 0.1, "walk_to": "Crate", "within": 0.1, "timeout": 0.2}])", 3,
+       "script: event 1 (walk_to 'Crate') failed"},
+  };
+  for (const Case& c : cases) {
+    const std::string script = file("script.json", c.script), log = file("game.log");
+    std::filesystem::remove(log);
+    const ChildResult r = ChildProcess::run(grocer(
+        {"--headless", "--assets", kData, "--scene", "Tiny", "--for", "0.5", "--script", script, "--log", log}));
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(r.exit_code, c.exit_code) << c.name << "\n" << text;
+    EXPECT_NE(text.find(c.log_says), std::string::npos) << c.name << "\n" << text;
+    EXPECT_EQ(text.rfind("[frame 0 t=0.000] ", 0), 0u) << c.name << "\n" << text;
+  }
+}
+
+// A script with a mistake stops the start with the file, the event and the field named.
+TEST_F(GameBinary, AScriptWithAnUnknownFieldIsRefused) {
+  const std::string script =
+      file("script.json", R"([{"at": 0.1, "key": "Space"}, {"at": 0.2, "key": "Space", "hodl": 2}])");
+  const ChildResult r =
+      ChildProcess::run(grocer({"--headless", "--assets", kData, "--scene", "Tiny", "--for", "0.5", "--script", script}));
+  EXPECT_EQ(r.exit_code, 2) << r.output;
+  EXPECT_NE(r.output.find(script + ": event 2: unknown field \"hodl\" for \"key\""), std::string::npos) << r.output;
+}
+
+// --stats headless: the frame count and the simulation time per frame at the end, also in the dump.
+TEST_F(GameBinary, HeadlessStatsAndStateDump) {
+  const std::string dump = file("state.json");
+  const ChildResult r = ChildProcess::run(
+      grocer({"--headless", "--assets", kData, "--scene", "Tiny", "--for", "0.5", "--stats", "--dump-state", dump}));
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+  EXPECT_NE(r.output.find("frames 50, simulation per frame: median "), std::string::npos) << r.output;
+  std::ifstream in(dump);
+  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(doc.is_object()) << r.output;
+  EXPECT_EQ(doc["scene"], "Tiny");
+  EXPECT_EQ(doc["frame"], 50);
+  EXPECT_EQ(doc["frames"]["count"], 50);
+  EXPECT_LE(doc["frames"]["simulation_us"]["median"], doc["frames"]["simulation_us"]["max"]);
+  EXPECT_EQ(doc["player"]["camera"], "Camera");
+  bool balance = false;
+  for (const auto& e : doc["interface"]) balance = balance || e["path"] == "UI/Panel/Balance";
+  EXPECT_TRUE(balance) << doc["interface"].dump();
 }
 
 }  // namespace
