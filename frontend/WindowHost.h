@@ -2,8 +2,8 @@
 // Runs the game in its window: the save store, the engine with the standard services (sound through
 // the mixer when there is a sound device), the window's input and drawing, and a real-time frame
 // loop: events, one engine frame of the real elapsed time (at most 0.1 s, so a stall does not make
-// the game jump; with fixed_frames always 10 ms, however long the frame took), the drawing, the swap, then a wait for the device's frame-rate target (0: the
-// display's own rate). F3 shows the frame-time overlay.
+// the game jump; with fixed_frames always 10 ms, however long the frame took), the drawing, the swap, then a
+// wait for the device's frame-rate target (0: the display's own rate). F3 shows the frame-time overlay.
 #include <cstdint>
 #include <functional>
 #include <memory>

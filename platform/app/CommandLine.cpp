@@ -45,7 +45,8 @@ std::string CommandLine::usage(std::string_view program) {
          "exit codes:\n"
          "  0  the run ended normally (--for passed, the window closed, or interrupted)\n"
          "  1  the run ended, but errors were logged (a refused script event is one)\n"
-         "  2  bad arguments or files: a flag, the script, the assets, the first scene, the log or state file\n"
+         "  2  bad arguments or files: a flag, the script, the assets, the first scene, the log or state "
+         "file\n"
          "  3  a script's face or walk_to could not finish; the run stopped there\n";
 }
 
@@ -88,7 +89,8 @@ std::optional<std::string> CommandLine::parse(const std::vector<std::string>& ar
     } else if (a == "--for") {
       if (auto e = value(v)) return e;
       double s = 0;
-      if (!parse_seconds(v, s)) return "--for needs a number of seconds from 0 to 10000000, not \"" + v + "\"";
+      if (!parse_seconds(v, s))
+        return "--for needs a number of seconds from 0 to 10000000, not \"" + v + "\"";
       out.for_seconds = s;
     } else {
       return "unknown option \"" + a + "\" (see --help)";

@@ -29,7 +29,8 @@ struct CommandLine {
   // Exit codes of the game binary.
   static constexpr int kExitOk = 0;
   static constexpr int kExitErrorsLogged = 1;  // the run ended, but errors were logged
-  static constexpr int kExitBadArguments = 2;  // a flag, the script, the assets or the first scene is unusable
+  static constexpr int kExitBadArguments =
+      2;  // a flag, the script, the assets or the first scene is unusable
   static constexpr int kExitScriptFailed = 3;  // a script's face or walk_to could not finish; the run stopped
   static constexpr double kMaxSeconds = 1e7;   // the longest --for
 };

@@ -29,8 +29,9 @@ FrameTimes::Summary FrameTimes::summary() const {
 
 std::string FrameTimes::text() const {
   const Summary s = summary();
-  return "frames " + std::to_string(s.frames) + ", simulation per frame: median " + std::to_string(s.median_us) +
-         " us, p99 " + std::to_string(s.p99_us) + " us, max " + std::to_string(s.max_us) + " us";
+  return "frames " + std::to_string(s.frames) + ", simulation per frame: median " +
+         std::to_string(s.median_us) + " us, p99 " + std::to_string(s.p99_us) + " us, max " +
+         std::to_string(s.max_us) + " us";
 }
 
 }  // namespace plat

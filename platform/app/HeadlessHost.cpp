@@ -35,7 +35,8 @@ void HeadlessHost::frame() {
   const auto start = std::chrono::steady_clock::now();
   engine_->tick(options_.frame_ns);
   const auto spent = std::chrono::steady_clock::now() - start;
-  frame_times_.add(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(spent).count()));
+  frame_times_.add(
+      static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(spent).count()));
 }
 
 void HeadlessHost::run_frames(std::uint64_t n) {

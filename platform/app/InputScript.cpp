@@ -55,7 +55,8 @@ std::string action_list() {
 
 class Reader {
  public:
-  Reader(const Json& e, std::string where, std::string& error) : e_(e), where_(std::move(where)), error_(error) {}
+  Reader(const Json& e, std::string where, std::string& error)
+      : e_(e), where_(std::move(where)), error_(error) {}
 
   bool fail(const std::string& what) {
     error_ = where_ + ": " + what;
@@ -67,7 +68,9 @@ class Reader {
     out = it->get<double>();
     if (!std::isfinite(out) || std::fabs(out) > kLargest)
       return fail(std::string("\"") + field + "\" is beyond the range of a float");
-    if (out < min) return fail(std::string("\"") + field + "\" must not be " + (min == 0 ? "negative" : "below " + std::to_string(min)));
+    if (out < min)
+      return fail(std::string("\"") + field + "\" must not be " +
+                  (min == 0 ? "negative" : "below " + std::to_string(min)));
     if (out > max) return fail(std::string("\"") + field + "\" must be at most " + std::to_string(max));
     return true;
   }
@@ -83,8 +86,9 @@ class Reader {
   }
   bool target(const char* field, ObjectTarget& out) {
     const Json& v = e_.at(field);
-    const std::string bad = std::string("\"") + field +
-                            "\" must be an object path or {\"id\": \"...\"} (with \"child\": \"path\" below it)";
+    const std::string bad =
+        std::string("\"") + field +
+        "\" must be an object path or {\"id\": \"...\"} (with \"child\": \"path\" below it)";
     if (v.is_string() && !v.get<std::string>().empty()) {
       out.path = v.get<std::string>();
       return true;

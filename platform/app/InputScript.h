@@ -87,7 +87,9 @@ class InputScript {
   // A refused action is logged as an error and the script goes on; a face or walk_to that fails is
   // logged and ends the script (failed()).
   void feed(double now, InputSink& sink);
-  bool finished() const { return failed() || (next_ >= events_.size() && releases_.empty() && active_ == kNone); }
+  bool finished() const {
+    return failed() || (next_ >= events_.size() && releases_.empty() && active_ == kNone);
+  }
   bool failed() const { return !failure_.empty(); }
   const std::string& failure() const { return failure_; }
 

@@ -28,6 +28,12 @@ constexpr float kWalkDrift = 10.0f;     // degrees: a walk that drifts this far 
 
 double now() { return Engine::has_current() ? Engine::current().clock().time_since_start() : 0.0; }
 
+std::string seconds(double s) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g s", s);
+  return buf;
+}
+
 std::string metres(double m) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.2f m", m);
@@ -112,7 +118,8 @@ Vec3 ScriptSink::aim_point(const GameObject& object) {
     c->world_bounds(min, max);
     return (min + max) * 0.5f;
   }
-  if (const BoxCollider* box = object.get<BoxCollider>()) return object.transform().transform_point(box->center);
+  if (const BoxCollider* box = object.get<BoxCollider>())
+    return object.transform().transform_point(box->center);
   std::vector<MeshRenderer*> renderers;
   object.get_all_in_children<MeshRenderer>(renderers, false);
   bool any = false;
@@ -181,7 +188,7 @@ InputSink::Progress ScriptSink::face(const InputEvent& e, std::string& why) {
     return Progress::Failed;
   }
   if (now() - started_ > e.timeout) {
-    why = "not facing it after " + std::to_string(e.timeout) + " s";
+    why = "not facing it after " + seconds(e.timeout);
     return Progress::Failed;
   }
   switch (steering_.step(input_, *cam, aim_point(*o), true, kFaceTolerance, why)) {
@@ -218,12 +225,13 @@ InputSink::Progress ScriptSink::walk(const InputEvent& e, std::string& why) {
   }
   if (now() - started_ > e.timeout) {
     stop();
-    why = "not within " + metres(e.within) + " after " + std::to_string(e.timeout) + " s (still " +
-          metres(distance) + " away)";
+    why = "not within " + metres(e.within) + " after " + seconds(e.timeout) + " (still " + metres(distance) +
+          " away)";
     return Progress::Failed;
   }
   if (walking_) {
-    const float off = ViewSteering::wrap(ViewSteering::yaw_of(to) - ViewSteering::yaw_of(cam->transform().forward()));
+    const float off =
+        ViewSteering::wrap(ViewSteering::yaw_of(to) - ViewSteering::yaw_of(cam->transform().forward()));
     if (std::fabs(off) <= kWalkDrift) return Progress::Running;
     stop();  // pushed aside: stop, turn again, walk on
     steering_.reset();

@@ -42,8 +42,8 @@ class ScriptSink : public InputSink {
 
   ScriptedInput& input_;
   ViewSteering steering_;
-  double started_ = 0;   // engine seconds at the start of the face or walk
-  bool walking_ = false; // walk_to: the stick is held forward
+  double started_ = 0;    // engine seconds at the start of the face or walk
+  bool walking_ = false;  // walk_to: the stick is held forward
 };
 
 }  // namespace plat

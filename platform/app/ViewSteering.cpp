@@ -10,10 +10,10 @@
 namespace plat {
 namespace {
 
-constexpr float kStill = 0.01f;         // degrees per frame below which the view counts as settled
-constexpr int kMaxSettleFrames = 150;   // a view that keeps drifting is corrected anyway
+constexpr float kStill = 0.01f;        // degrees per frame below which the view counts as settled
+constexpr int kMaxSettleFrames = 150;  // a view that keeps drifting is corrected anyway
 constexpr int kMaxCorrections = 16;
-constexpr float kProbe = 1.0f;          // axis units of the first nudge
+constexpr float kProbe = 1.0f;  // axis units of the first nudge
 constexpr float kMaxAmount = 100000.0f;
 
 }  // namespace
@@ -69,8 +69,9 @@ ViewSteering::State ViewSteering::step(ScriptedInput& input, const Camera& camer
   if (std::fabs(err_yaw) <= tolerance && std::fabs(err_pitch) <= tolerance) return State::Done;
   if (++corrections_ > kMaxCorrections) {
     char buf[160];
-    std::snprintf(buf, sizeof buf, "the view is still %.1f degrees across and %.1f up or down from the target",
-                  err_yaw, err_pitch);
+    std::snprintf(buf, sizeof buf,
+                  "the view is still %.1f degrees across and %.1f up or down from the target", err_yaw,
+                  err_pitch);
     why = buf;
     return State::Failed;
   }

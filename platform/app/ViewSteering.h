@@ -35,7 +35,7 @@ class ViewSteering {
     bool known = false;
     float applied = 0;  // amount given in the last correction
     float before = 0;   // the angle before it
-    int probes = 0;  // nudges given before the gain was known
+    int probes = 0;     // nudges given before the gain was known
   };
   Axis yaw_{"Mouse X"};
   Axis pitch_{"Mouse Y"};

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "frontend/SceneRenderer.h"
 #include "tests/frontend/ChildProcess.h"
@@ -209,8 +209,8 @@ TEST_F(GameBinary, ExitCodesAndTheTimedLog) {
   for (const Case& c : cases) {
     const std::string script = file("script.json", c.script), log = file("game.log");
     std::filesystem::remove(log);
-    const ChildResult r = ChildProcess::run(grocer(
-        {"--headless", "--assets", kData, "--scene", "Tiny", "--for", "0.5", "--script", script, "--log", log}));
+    const ChildResult r = ChildProcess::run(grocer({"--headless", "--assets", kData, "--scene", "Tiny",
+                                                    "--for", "0.5", "--script", script, "--log", log}));
     std::ifstream in(log);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(r.exit_code, c.exit_code) << c.name << "\n" << text;
@@ -223,17 +223,18 @@ TEST_F(GameBinary, ExitCodesAndTheTimedLog) {
 TEST_F(GameBinary, AScriptWithAnUnknownFieldIsRefused) {
   const std::string script =
       file("script.json", R"([{"at": 0.1, "key": "Space"}, {"at": 0.2, "key": "Space", "hodl": 2}])");
-  const ChildResult r =
-      ChildProcess::run(grocer({"--headless", "--assets", kData, "--scene", "Tiny", "--for", "0.5", "--script", script}));
+  const ChildResult r = ChildProcess::run(
+      grocer({"--headless", "--assets", kData, "--scene", "Tiny", "--for", "0.5", "--script", script}));
   EXPECT_EQ(r.exit_code, 2) << r.output;
-  EXPECT_NE(r.output.find(script + ": event 2: unknown field \"hodl\" for \"key\""), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find(script + ": event 2: unknown field \"hodl\" for \"key\""), std::string::npos)
+      << r.output;
 }
 
 // --stats headless: the frame count and the simulation time per frame at the end, also in the dump.
 TEST_F(GameBinary, HeadlessStatsAndStateDump) {
   const std::string dump = file("state.json");
-  const ChildResult r = ChildProcess::run(
-      grocer({"--headless", "--assets", kData, "--scene", "Tiny", "--for", "0.5", "--stats", "--dump-state", dump}));
+  const ChildResult r = ChildProcess::run(grocer(
+      {"--headless", "--assets", kData, "--scene", "Tiny", "--for", "0.5", "--stats", "--dump-state", dump}));
   ASSERT_EQ(r.exit_code, 0) << r.output;
   EXPECT_NE(r.output.find("frames 50, simulation per frame: median "), std::string::npos) << r.output;
   std::ifstream in(dump);

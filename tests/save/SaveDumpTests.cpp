@@ -26,7 +26,8 @@ struct DumpRun {
 };
 
 // Runs savedump with these arguments (no shell), capturing what it prints; `input` is its standard input.
-DumpRun savedump(const TempFolder& scratch, const std::vector<std::string>& args, const std::string& input = {}) {
+DumpRun savedump(const TempFolder& scratch, const std::vector<std::string>& args,
+                 const std::string& input = {}) {
   const std::string out = (scratch / "dump.out").string(), err = (scratch / "dump.err").string();
   const std::string in = (scratch / "dump.in").string();
   scratch.write("dump.in", input);
@@ -197,7 +198,8 @@ TEST(SaveWrite, InputThatIsNotADumpWritesNothing) {
       {"[]", "not a savedump document"},
       {R"({"files": [{"entries": []}]})", "files[0]: needs \"file\""},
       {R"({"files": [{"file": "../x.zqs", "entries": []}]})", "not a save file name"},
-      {R"({"files": [{"file": "a.zqs", "error": "file is not a database"}]})", "could not be read when it was dumped"},
+      {R"({"files": [{"file": "a.zqs", "error": "file is not a database"}]})",
+       "could not be read when it was dumped"},
       {R"({"files": [{"file": "a.zqs", "entries": [{"key": "K", "type": "int", "value": 1.5}]}]})",
        "files[0] (a.zqs) entry 0 (K): \"value\" is not a int"},
       {R"({"files": [{"file": "a.zqs", "entries": [{"key": "K", "type": "vec3", "value": [1, 2]}]}]})",
@@ -223,4 +225,3 @@ TEST(SaveWrite, InputThatIsNotADumpWritesNothing) {
 }
 
 }  // namespace
-

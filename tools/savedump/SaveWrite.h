@@ -12,8 +12,8 @@
 // "vec3", "quat", "color", "string_list"; floats are numbers or "nan", "inf", "-inf"; vec3 is
 // [x, y, z], quat [x, y, z, w], color [r, g, b, a]. "folder" and "set_aside" are ignored; a file
 // that carries "error" or "unreadable_entries" (it could not be read when it was dumped) is refused.
-#include <filesystem>
 #include <array>
+#include <filesystem>
 #include <istream>
 #include <optional>
 #include <ostream>

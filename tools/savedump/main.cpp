@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return SaveDump::kOk;
   }
-  if (argc == 3 && std::string_view(argv[1]) == "--write") return SaveWrite::run(argv[2], std::cin, std::cerr);
+  if (argc == 3 && std::string_view(argv[1]) == "--write")
+    return SaveWrite::run(argv[2], std::cin, std::cerr);
   if (argc != 2 || std::string_view(argv[1]).rfind("--", 0) == 0) {
     std::cerr << kUsage;
     return SaveDump::kBadFolder;
