@@ -6,14 +6,14 @@
 //   {"at": 2.0, "tap": [640, 360]}                        a finger tap at a screen point (pixels)
 //   {"at": 3.0, "click": "Canvas/Panel/OpenButton"}       click the button on that scene object
 //   {"at": 3.5, "focus": "Canvas/Panel/NameField"}        tap a text field, so typing goes into it
-//   {"at": 3.6, "type": "Corner Shop"}                    type text into the focused field
+//   {"at": 3.6, "type": "Hello"}                          type text into the focused field
 //   {"at": 3.7, "backspace": 2}                           erase characters in the focused field
 //   {"at": 3.8, "submit": true}                           submit the focused field
-//   {"at": 4.0, "face": {"id": "box-1"}}                  turn the view to face an object
-//   {"at": 5.0, "walk_to": "Store/Door", "within": 1.5}   walk until that close ("timeout": seconds)
-//   {"at": 6.0, "tap_object": "Register/Card"}            tap an object where the camera shows it
+//   {"at": 4.0, "face": {"id": "obj-1"}}                  turn the view to face an object
+//   {"at": 5.0, "walk_to": "World/Door", "within": 1.5}   walk until that close ("timeout": seconds)
+//   {"at": 6.0, "tap_object": "World/Button"}             tap an object where the camera shows it
 // An object is named by its scene path (a text) or by its save identity ({"id": "..."}), optionally
-// with a path below that object ({"id": "...", "child": "Bar03"}).
+// with a path below that object ({"id": "...", "child": "Part/Knob"}).
 // Events run in time order, ties in file order. "face" and "walk_to" take frames: the events after
 // one wait until it is done. Unknown fields and wrong types are refused when the script is read.
 #include <optional>
@@ -25,12 +25,12 @@
 namespace plat {
 
 // A scene object named by path or by save identity (exactly one of the two is set); with an identity,
-// `child` may name an object below the one that carries it ("Bar03", "Tag/Label").
+// `child` may name an object below the one that carries it ("Part", "Part/Knob").
 struct ObjectTarget {
   std::string path;
   std::string id;
   std::string child;
-  // "'Store/Door'" or "id 'box-1'", for messages.
+  // "'Store/Door'" or "id 'obj-1'", for messages.
   std::string shown() const;
 };
 
@@ -50,7 +50,7 @@ struct InputEvent {
 
   // Takes several frames; the events after it wait.
   bool takes_frames() const { return kind == Kind::Face || kind == Kind::WalkTo; }
-  // "event 3 (walk_to 'Store/Door')", for messages.
+  // "event 3 (walk_to 'World/Door')", for messages.
   std::string shown() const;
 };
 

@@ -4,7 +4,7 @@
 // state dump find objects through it.
 //
 //   plat::SaveIdentities::set_lister([](const plat::World& w) { ... return list; });
-//   plat::GameObject* box = plat::SaveIdentities::find(world, "5f0c...");
+//   plat::GameObject* o = plat::SaveIdentities::find(world, "5f0c...");
 #include <functional>
 #include <string>
 #include <string_view>

@@ -108,8 +108,8 @@ TEST_F(PlaySession, ABoxCarriedToAShelfIsFilledIntoItAndSaved) {
   SaveStore store(std::make_unique<plat::SqliteSaveBackend>(saves()));
   int on_bar = 0;
   for (int s = 1; s <= 6; ++s)
-    on_bar += store.load<std::string>("unit-0001Bar03_S0" + std::to_string(s), game::SaveKeys::kShelfSlotFile) ==
-              std::optional<std::string>("Cola");
+    on_bar += store.load<std::string>("unit-0001Bar03_S0" + std::to_string(s),
+                                      game::SaveKeys::kShelfSlotFile) == std::optional<std::string>("Cola");
   EXPECT_EQ(on_bar, 6) << log();
   int in_box = 0;
   for (const auto& key : store.keys(game::SaveKeys::kSlotDataFile)) in_box += key.rfind("box-0001", 0) == 0;
