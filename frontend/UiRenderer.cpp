@@ -1,5 +1,8 @@
 #include "frontend/UiRenderer.h"
 
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/vec4.hpp>
 
 #include "frontend/FontAtlas.h"
@@ -54,21 +57,47 @@ class WorldSink : public UiSink {
 
 }  // namespace
 
+glm::mat4 UiRenderer::facing(const glm::mat4& canvas_to_world, const plat::Vec3& eye) {
+  // A canvas reads the right way round from its front, the side its local -z points to. Seen from
+  // behind (a label turned to look at the player has its +z towards the eye), it is mirrored across
+  // its own vertical axis, so the text still reads from left to right.
+  const plat::Vec3 origin(canvas_to_world[3]);
+  const plat::Vec3 forward(canvas_to_world[2]);
+  if (glm::dot(eye - origin, forward) <= 0.0f) return canvas_to_world;
+  return canvas_to_world * glm::scale(glm::mat4(1.0f), glm::vec3(-1.0f, 1.0f, 1.0f));
+}
+
 void UiRenderer::build(const std::vector<plat::UiDrawItem>& items, GLuint font_texture, WorldTriangles& world,
-                       ImDrawList& screen) {
+                       ImDrawList& screen, const plat::Vec3& eye) {
   UiGeometry geometry(UiGeometry::Font{&font_, font_texture, font_.white_uv()},
                       [this](const std::string& sprite) { return textures_.sprite(sprite); });
   std::vector<char32_t> missing;
+  // World-space canvases, each a run of items with one placement, go far to near: the labels do not
+  // write depth, so a nearer one must come later to cover what is behind it.
+  struct Canvas {
+    std::size_t first, end;
+    float distance;
+  };
+  std::vector<Canvas> canvases;
   {
     ScreenSink screen_sink(screen);
-    for (const plat::UiDrawItem& item : items) {
-      if (item.world_space) {
-        WorldSink sink(world, item.canvas_to_world);
-        geometry.build(item, sink, &missing);
-      } else {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const plat::UiDrawItem& item = items[i];
+      if (!item.world_space) {
         geometry.build(item, screen_sink, &missing);
+      } else if (!canvases.empty() && canvases.back().end == i &&
+                 items[canvases.back().first].canvas_to_world == item.canvas_to_world) {
+        canvases.back().end = i + 1;
+      } else {
+        canvases.push_back({i, i + 1, glm::length(plat::Vec3(item.canvas_to_world[3]) - eye)});
       }
     }
+  }
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas& a, const Canvas& b) { return a.distance > b.distance; });
+  for (const Canvas& c : canvases) {
+    WorldSink sink(world, facing(items[c.first].canvas_to_world, eye));
+    for (std::size_t i = c.first; i < c.end; ++i) geometry.build(items[i], sink, &missing);
   }
   for (char32_t c : missing) font_.want(c);
 }

@@ -1,5 +1,6 @@
 #include "frontend/WindowRenderer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -11,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderScene.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
@@ -106,7 +108,10 @@ void WindowRenderer::draw() {
   const plat::World& world = plat::World::current();
   const plat::RenderScene scene = plat::RenderScene::gather(world);
   world_ui_.clear();
-  ui_->build(plat::Ui::current().draw_list(), font_texture(), world_ui_, *ImGui::GetBackgroundDrawList());
+  const plat::Camera* camera = plat::Camera::main();
+  const plat::Vec3 eye = camera ? camera->transform().position() : plat::Vec3(0);
+  ui_->build(plat::Ui::current().draw_list(), font_texture(), world_ui_, *ImGui::GetBackgroundDrawList(),
+             eye);
 
   const float scale = device.render_scale();
   if (std::abs(scale - 1.0f) > 0.01f) {
@@ -135,12 +140,16 @@ void WindowRenderer::draw() {
 }
 
 void WindowRenderer::draw_overlay() {
-  ImGui::SetNextWindowPos(ImVec2(8, 8));
+  // Bottom centre, between the stick and the on-screen keys, where the game shows nothing; sized with
+  // the window as the interface is (its layout is made for 720 pixels high).
+  const ImVec2 size = ImGui::GetIO().DisplaySize;
+  const float scale = std::max(0.5f, size.y / 720.0f);
+  ImGui::SetNextWindowPos(ImVec2(size.x * 0.5f, size.y - 8.0f * scale), ImGuiCond_Always, ImVec2(0.5f, 1.0f));
   ImGui::SetNextWindowBgAlpha(0.6f);
   ImGui::Begin("frame time", nullptr,
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoInputs |
                    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
-  ImGui::SetWindowFontScale(16.0f / font_->base_size());
+  ImGui::SetWindowFontScale(16.0f * scale / font_->base_size());
   ImGui::TextUnformatted(stats_.overlay_text().c_str());
   ImGui::End();
 }

@@ -8,11 +8,18 @@
 #include <vector>
 
 #include <imgui.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "frontend/FontAtlas.h"
 #include "frontend/TextLayout.h"
 #include "frontend/UiGeometry.h"
+#include "frontend/UiRenderer.h"
 #include "frontend/Utf8.h"
+#include "platform/app/HeadlessHost.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 
 namespace frontendtest {
 namespace {
@@ -233,6 +240,40 @@ TEST(FontAtlas, HoldsOnlyTheGlyphsTheGameUses) {
     EXPECT_FALSE(font.rebuild_if_needed());  // nothing new, no bake
   }
   ImGui::DestroyContext(ctx);
+}
+
+// A world-space label reads from left to right whichever side the player sees it from: from its
+// front as placed, from behind (a label turned to look at the player) mirrored. Checked through the
+// camera's own projection: the canvas's +x lands to the right of its origin on the screen.
+TEST(WorldLabels, ReadTheRightWayRoundFromEitherSide) {
+  plat::HeadlessHost host;
+  plat::Screen::set_size({1280, 720});
+  plat::GameObject* eye = host.world().create("Eye");
+  auto* camera = eye->add<plat::Camera>();
+  struct Case {
+    const char* name;
+    plat::Vec3 eye;
+    plat::Vec3 label_faces;  // the label's +z
+  };
+  const Case cases[] = {
+      {"front", {0, 0, -3}, {0, 0, 1}},
+      {"behind", {0, 0, 3}, {0, 0, 1}},
+      {"turned to the eye", {2, 0, -3}, {2, 0, -3}},
+      {"from the side, behind", {3, 0, 1}, {0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    eye->transform().set_position(c.eye);
+    eye->transform().set_rotation(plat::look_rotation(-c.eye, {0, 1, 0}));
+    const glm::mat4 placed = glm::mat4_cast(plat::look_rotation(c.label_faces, {0, 1, 0}));
+    const glm::mat4 drawn = frontend::UiRenderer::facing(placed, c.eye);
+    auto screen = [&](float x, float y) {
+      return camera->world_to_screen(plat::Vec3(drawn * glm::vec4(x, -y, 0, 1)));  // canvas y is down
+    };
+    const auto origin = screen(0, 0), right = screen(0.5f, 0), below = screen(0, 0.5f);
+    ASSERT_TRUE(origin && right && below) << c.name;
+    EXPECT_GT(right->x, origin->x + 1) << c.name;
+    EXPECT_GT(below->y, origin->y + 1) << c.name;
+  }
 }
 
 }  // namespace
