@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "platform/core/Log.h"
 
 namespace plat {
@@ -19,10 +21,22 @@ std::string shown(const std::filesystem::path& p) { return quote_bytes(p.string(
 SqliteSaveBackend::SqliteSaveBackend(std::filesystem::path folder) : folder_(std::move(folder)) {
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
+  const std::error_code made = ec;
   folder_ok_ = std::filesystem::is_directory(folder_, ec);
   if (!folder_ok_) {
-    Log::error("save: cannot use the save folder " + shown(folder_) + (ec ? " (" + ec.message() + ")" : "") +
+    // Say why: a file stands there, or the folder is missing and cannot be made (a file in the way
+    // further up, no rights to make it).
+    std::string why;
+    if (std::filesystem::exists(folder_, ec))
+      why = "it is a file, not a folder";
+    else
+      why = "it is missing and cannot be made" + (made ? " (" + made.message() + ")" : std::string());
+    Log::error("save: cannot use the save folder " + shown(folder_) + ": " + why +
                "; nothing will be saved this run");
+  } else if (::access(folder_.c_str(), W_OK) != 0) {
+    // What it holds is still read; each file then reports that its changes stay in memory.
+    Log::error("save: cannot use the save folder " + shown(folder_) +
+               " for writing: it is not writable; changes are kept in memory this run");
   }
 }
 

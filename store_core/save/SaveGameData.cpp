@@ -211,10 +211,14 @@ void SaveGameData::read_money_and_upgrades() {
 }
 
 std::optional<std::string> SaveGameData::stored_kind(const std::string& id, const char* list) {
-  auto kind = store().load<std::string>(key(id, SaveKeys::kMyType));
-  if (!kind)
+  const std::string kind_key = key(id, SaveKeys::kMyType);
+  auto kind = store().load<std::string>(kind_key);
+  if (kind) return kind;
+  if (store().exists(kind_key))  // the store has said what the stored value is: one error is enough
+    plat::Log::info(std::string("restore: skipped '") + id + "' of \"" + list + "\": its kind is not a text");
+  else
     plat::Log::error(std::string("restore: skipped '") + id + "' of \"" + list + "\": it has no kind (\"" +
-                     id + "myType\")");
+                     kind_key + "\")");
   return kind;
 }
 

@@ -226,6 +226,12 @@ TEST(SqliteSave, AnUnusableFolderKeepsTheGameGoing) {
   Log::clear();
   SaveStore store(std::make_unique<plat::SqliteSaveBackend>(folder / "not-a-folder"));
   EXPECT_EQ(Log::count_containing("cannot use the save folder"), 1u);
+  EXPECT_EQ(Log::count_containing("not-a-folder': it is a file, not a folder"), 1u);
+  {
+    // Below a file: missing, and no folder can be made there.
+    SaveStore under(std::make_unique<plat::SqliteSaveBackend>(folder / "not-a-folder" / "saves"));
+    EXPECT_EQ(Log::count_containing("saves': it is missing and cannot be made"), 1u);
+  }
   store.save("Balance", 5.0f);
   EXPECT_EQ(store.load_or("Balance", 0.0f), 5.0f);  // kept in memory for the run
   EXPECT_EQ(folder.read("not-a-folder"), "x");

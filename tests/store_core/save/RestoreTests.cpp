@@ -109,6 +109,25 @@ TEST_F(ColourTest, TheStoredColourIsAppliedOnlyOnceBought) {
   }
 }
 
+// A kind stored as another type: the store's one error says so, the object is skipped, the rest comes.
+class WrongKindTest : public StoreTest {};
+
+TEST_F(WrongKindTest, AKindOfTheWrongTypeGivesOneErrorEach) {
+  expect_errors(2);  // one for each of the two kinds
+  save().save("Tutorial", true);
+  save().save("shelfData", Strings{"W1"});
+  save().save("W1myType", 5);
+  save().save("bigBoxData", Strings{"C9"});
+  save().save("C9myType", true);
+  save().save("Balance", 12.0f);
+  load_store();
+  step(200);
+  EXPECT_EQ(log_containing("'W1myType' in 'save.zqs' holds a value of type int, not string"), 1u);
+  EXPECT_EQ(log_containing("restore: skipped 'W1' of \"shelfData\": its kind is not a text"), 1u);
+  EXPECT_EQ(log_containing("restore: skipped 'C9' of \"bigBoxData\": its kind is not a text"), 1u);
+  EXPECT_EQ(*SaveGameData::Balance, 12.0f);
+}
+
 // ---- a prepared save folder, end to end on the SQLite store --------------------------------------------
 
 // Writes a save folder with a separate store, as an earlier run of the game would have left it.
