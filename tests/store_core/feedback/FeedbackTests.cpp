@@ -1,7 +1,9 @@
 // Sounds by number, toasts, and the pop-in panel with its shrink and its three end flags.
 #include <set>
 #include <string>
+#include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -44,6 +46,18 @@ TEST_F(FeedbackTest, TwoToastsInOneFrameShowInCallOrderWithTheSoundTwice) {
   EXPECT_EQ(label(before + 1), "盒子被毁");
   EXPECT_EQ(plays_in_frame(5, frame()), 2u);
   EXPECT_EQ(audio().starts().size(), 2u);
+}
+
+// The log tells headless runs what a player saw and heard: each toast's exact text on one line (U+0000,
+// which some toasts end with, and other control characters escaped) and each sound by its number.
+TEST_F(FeedbackTest, ToastsAndSoundsAreLoggedWithTheirTextAndNumber) {
+  plat::Log::clear();
+  scene_.toasts->ShowNotification(std::string("SAVED\0", 6));
+  scene_.toasts->ShowNotification("say \"hi\"\n");
+  std::vector<std::string> lines;
+  for (const auto& e : plat::Log::entries()) lines.push_back(e.text);
+  EXPECT_EQ(lines, (std::vector<std::string>{"toast \"SAVED\\u0000\"", "sound 5",
+                                             "toast \"say \\\"hi\\\"\\u000a\"", "sound 5"}));
 }
 
 TEST_F(FeedbackTest, SoundsPlayByNumberAndTheRandomPlacingSoundIsTwoOrThree) {
