@@ -23,7 +23,7 @@ class FrameTimes {
   // The value below which a fraction of the frames lie (nearest rank).
   std::uint64_t percentile(double fraction) const;
 
-  static constexpr std::uint64_t kBuckets = 1'000'000;  // 1 s; longer frames count as the longest
+  static constexpr std::uint64_t kBuckets = 100'000;  // 0.1 s; a longer frame counts in the last one
   std::vector<std::uint32_t> counts_;
   std::uint64_t frames_ = 0, max_ = 0;
 };

@@ -170,6 +170,8 @@ InputSink::Progress ScriptSink::step(const InputEvent& e, bool first, std::strin
     steering_.reset();
     started_ = now();
     walking_ = false;
+    target_ = Ref<GameObject>(resolve(e.target, why));
+    if (!target_) return Progress::Failed;
   }
   const Progress p = e.kind == InputEvent::Kind::Face ? face(e, why) : walk(e, why);
   if (p != Progress::Running) {
@@ -180,8 +182,14 @@ InputSink::Progress ScriptSink::step(const InputEvent& e, bool first, std::strin
   return p;
 }
 
+GameObject* ScriptSink::target(const InputEvent& e, std::string& why) {
+  GameObject* o = target_.get();
+  if (!o) why = "the object " + e.target.shown() + " is gone";
+  return o;
+}
+
 InputSink::Progress ScriptSink::face(const InputEvent& e, std::string& why) {
-  GameObject* o = resolve(e.target, why);
+  GameObject* o = target(e, why);
   const Camera* cam = Camera::main();
   if (!o || !cam) {
     if (!cam) why = "no camera is showing the world";
@@ -203,7 +211,7 @@ InputSink::Progress ScriptSink::face(const InputEvent& e, std::string& why) {
 }
 
 InputSink::Progress ScriptSink::walk(const InputEvent& e, std::string& why) {
-  GameObject* o = resolve(e.target, why);
+  GameObject* o = target(e, why);
   const Camera* cam = Camera::main();
   auto stop = [&] {
     if (walking_) input_.hold_axis("Vertical", 0);

@@ -8,6 +8,7 @@
 
 #include "platform/app/InputScript.h"
 #include "platform/app/ViewSteering.h"
+#include "platform/core/Ref.h"
 
 namespace plat {
 
@@ -40,8 +41,12 @@ class ScriptSink : public InputSink {
   Progress face(const InputEvent& e, std::string& why);
   Progress walk(const InputEvent& e, std::string& why);
 
+  // The face's or walk's object, found once in its first frame.
+  GameObject* target(const InputEvent& e, std::string& why);
+
   ScriptedInput& input_;
   ViewSteering steering_;
+  Ref<GameObject> target_;
   double started_ = 0;    // engine seconds at the start of the face or walk
   bool walking_ = false;  // walk_to: the stick is held forward
 };

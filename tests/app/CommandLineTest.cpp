@@ -34,6 +34,8 @@ TEST(CommandLine, BadFlagsGetAMessage) {
       {{"--for", "soon"}, "--for needs a number"},
       {{"--for", "-1"}, "--for needs a number"},
       {{"--for", "nan"}, "--for needs a number"},
+      {{"--for", "20000000"}, "--for needs a number of seconds from 0 to 10000000, not \"20000000\""},
+      {{"--dump-state"}, "missing value after --dump-state"},
       {{"--save-dir", "--headless"}, "missing value after --save-dir"},
       {{"--screenshot", "a.png"}, "--screenshot needs --for"},
       {{"--headless", "--for", "1", "--screenshot", "a.png"}, "needs the window"},
