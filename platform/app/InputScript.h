@@ -30,7 +30,7 @@ struct ObjectTarget {
   std::string path;
   std::string id;
   std::string child;
-  // "'Store/Door'" or "id 'obj-1'", for messages.
+  // "'World/Door'" or "id 'obj-1'", for messages.
   std::string shown() const;
 };
 

@@ -198,6 +198,8 @@ TEST_F(GameBinary, ExitCodesAndTheTimedLog) {
   };
   const Case cases[] = {
       {"clean", R"([{"at": 0.1, "key": "Space"}])", 0, "[frame 50 t=0.500] stopped after 50 frames"},
+      {"tap an object", R"([{"at": 0.1, "tap_object": "Crate"}])", 0,
+       "[frame 9 t=0.090] script: tap_object 'Crate' at ("},
       {"refused click", R"([{"at": 0.1, "click": "UI/Nothing"}])", 1,
        "[frame 9 t=0.090] error: script: event 1 (click 'UI/Nothing') refused: not found"},
       // The camera has no look of its own here, so turning cannot work: the run stops with code 3.
