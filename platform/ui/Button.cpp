@@ -13,7 +13,8 @@ namespace {
 std::string listener_text(const Object* target, const std::string& method) {
   const auto* c = dynamic_cast<const Component*>(target);
   if (!c) return method.empty() ? "a code listener" : method + " (a code listener)";
-  return std::string(c->type_name()) + (method.empty() ? "" : "." + method) + " on '" + c->object().path() + "'";
+  return std::string(c->type_name()) + (method.empty() ? "" : "." + method) + " on '" + c->object().path() +
+         "'";
 }
 
 }  // namespace
