@@ -222,6 +222,14 @@ TEST(SaveWrite, InputThatIsNotADumpWritesNothing) {
     EXPECT_NE(r.err.find("nothing written"), std::string::npos) << r.err;
     EXPECT_TRUE(std::filesystem::is_empty(target.path())) << c.input;
   }
+  // A good dump, but a folder that cannot be used: exit 1, with the store's reason.
+  TempFolder scratch;
+  scratch.write("in-the-way", "x");
+  const DumpRun r = savedump(scratch, {"--write", (scratch / "in-the-way").string()},
+                             R"({"files": [{"file": "save.zqs", "entries": []}]})");
+  EXPECT_EQ(r.code, 1) << r.err;
+  EXPECT_NE(r.err.find("it is a file, not a folder"), std::string::npos) << r.err;
+  EXPECT_EQ(scratch.read("in-the-way"), "x");
 }
 
 }  // namespace

@@ -175,11 +175,7 @@ int SaveWrite::run(const std::filesystem::path& folder, std::istream& in, std::o
         std::visit([&](const auto& v) { store.save(e.key, v, f.name); }, e.value);
     }
   }
-  int code = 0;
   for (const auto& e : plat::Log::entries())
-    if (e.level == plat::LogLevel::Error) {
-      err << "savedump: " << e.text << '\n';
-      code = 1;
-    }
-  return code;
+    if (e.level == plat::LogLevel::Error) err << "savedump: " << e.text << '\n';
+  return plat::Log::error_count() > 0 ? 1 : 0;
 }
