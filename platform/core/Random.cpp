@@ -42,6 +42,14 @@ float Random::value01() {
 }
 
 Random Random::clock_seeded() {
+  if (g_random) {
+    // A 64-bit mix of (seed, count), so neighbouring seeds and counts give unrelated streams.
+    std::uint64_t z = (static_cast<std::uint64_t>(g_random->seed_) << 32) | ++g_random->derived_;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    z ^= z >> 31;
+    return Random(static_cast<std::uint32_t>(z ^ (z >> 32)));
+  }
   const auto t = std::chrono::steady_clock::now().time_since_epoch().count();
   return Random(static_cast<std::uint32_t>(t ^ (t >> 32)));
 }

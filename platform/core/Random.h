@@ -10,12 +10,14 @@ namespace plat {
 
 class Random {
  public:
-  explicit Random(std::uint32_t seed = 1) : engine_(seed) {}
+  explicit Random(std::uint32_t seed = 1) : engine_(seed), seed_(seed) {}
   static Random& current();
   static void set_current(Random* r);
 
   void seed(std::uint32_t s) {
     engine_.seed(s);
+    seed_ = s;
+    derived_ = 0;
     forced_ints_.clear();
     forced_floats_.clear();
   }
@@ -30,11 +32,16 @@ class Random {
   void force_next_int(int v) { forced_ints_.push_back(v); }
   void force_next_float(float v) { forced_floats_.push_back(v); }
 
-  // A separate generator seeded from the clock (for shuffles that are meant to differ each run).
+  // A separate generator for draws that are meant to differ from run to run (shuffles). While a run's
+  // stream is current it is derived from that stream's seed and from how many such generators the run
+  // made before, without drawing from the stream: a run with the same seed makes the same ones. With no
+  // current stream it is seeded from the clock.
   static Random clock_seeded();
 
  private:
   std::mt19937 engine_;
+  std::uint32_t seed_;
+  std::uint32_t derived_ = 0;  // generators clock_seeded() has derived from this stream since seeding
   std::deque<int> forced_ints_;
   std::deque<float> forced_floats_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "tests/core/CoreFixture.h"
 
@@ -70,6 +71,30 @@ TEST(RandomStream, TestsCanScriptSingleDraws) {
   EXPECT_EQ(r.range(20, 23), 20);
   EXPECT_EQ(r.value01(), 0.75f);
   EXPECT_EQ(r.range(0, 1000), same.range(0, 1000)) << "scripted draws do not use up the stream";
+}
+
+TEST(RandomStream, ClockSeededGeneratorsFollowTheRunsSeed) {
+  // A run with the same seed makes the same "clock-seeded" generators, one after another, and making
+  // them draws nothing from the run's own stream.
+  auto draws = [](std::uint32_t seed) {
+    plat::Engine run;
+    run.random().seed(seed);
+    std::vector<std::uint32_t> out;
+    for (int i = 0; i < 3; ++i) out.push_back(plat::Random::clock_seeded().next_u32());
+    out.push_back(run.random().next_u32());
+    return out;
+  };
+  const auto a = draws(5), b = draws(5), c = draws(6);
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a[0], a[1]) << "each generator of a run is a new one";
+  EXPECT_NE(a[0], c[0]) << "another seed, other generators";
+  EXPECT_EQ(a[3], plat::Random(5).next_u32()) << "the run's stream is untouched";
+
+  plat::Engine run;
+  run.random().seed(5);
+  const std::uint32_t first = plat::Random::clock_seeded().next_u32();
+  run.random().seed(5);
+  EXPECT_EQ(plat::Random::clock_seeded().next_u32(), first) << "seeding starts the count again";
 }
 
 bool guid_form(const std::string& g) {
