@@ -9,6 +9,8 @@ namespace game {
 
 class CashierQueue : public plat::Component {
   PLAT_COMPONENT(CashierQueue)
+
+  bool customerInProgress = false;  // a customer is being served at the register
 };
 
 }  // namespace game
