@@ -54,3 +54,9 @@ def item_colours():
 
 def item_material_name(name):
     return "items/" + slug(name)
+
+
+# Outline profiles (kind "outline"): colour and width in pixels.
+OUTLINES = {
+    "CheckoutItemOutline": {"color": "#FFE066", "width": 3},  # a customer's items on the register counter
+}

@@ -27,7 +27,7 @@ ASSETS = os.path.join(REPO, "assets")
 import jsonfmt  # noqa: E402
 from build import Known, C, N  # noqa: E402
 from catalogue_table import GOODS, FURNITURE, CATEGORY_COLOUR, slug  # noqa: E402
-from materials import MATERIALS, item_colours, item_material_name, hexcol  # noqa: E402
+from materials import MATERIALS, OUTLINES, item_colours, item_material_name, hexcol  # noqa: E402
 import templates as tm  # noqa: E402
 import scene as sc  # noqa: E402
 
@@ -170,6 +170,10 @@ def main():
         write("material/%s.json" % name, jsonfmt.asset_text({"color": col}))
     for name, col in colours.items():
         write("material/%s.json" % item_material_name(name), jsonfmt.asset_text({"color": hexcol(col)}))
+
+    # outline profiles
+    for name, desc in OUTLINES.items():
+        write("outline/%s.json" % name, jsonfmt.asset_text(desc))
 
     # sounds and their clip descriptions
     for name, (length, f0, f1, kind) in SOUNDS.items():

@@ -430,11 +430,13 @@ def customer(letter):
     for p in places:
         p["node"]["scale"] = [0.7, 0.7, 0.7]
     r = N("Customer " + letter,
-          C("CapsuleCollider", isTrigger=True, radius=0.3, height=1.8, center=[0, 0.9, 0]),
+          # Solid, so the entrance, exit and register zones see it (triggers never report triggers); on
+          # the ignore-ray layer, so the aim and taps pass through; the player bumps into it like a figure.
+          C("CapsuleCollider", radius=0.3, height=1.8, center=[0, 0.9, 0]),
           C("NPC", MiddlePoint="@MiddlePoint", NPC_Hand="@HandR/HoldPoint", Basket="@HandL/Basket",
             BankCard="@HandR/Card", BankGlow="@HandR/Card/Glow", CashHandy="@HandR/Cash", CashGlow="@HandR/Cash/Glow",
             Bag="@HandL/Bag", basketSlotsLowTier="@HandL/Basket/Low*", basketSlotsHighTier="@HandL/Basket/High*",
-            comingOther=False),
+            OptimizedLight="asset:outline/CheckoutItemOutline", comingOther=False),
           C("npcChooser", npcList="@Variants/*"),
           C("Animator", floats=["Speed"], layers=[1, 0],
             states=[{"name": s, "length": 1, "loop": s in ("Movement", "HipWait", "HipWaitNoMirror",
