@@ -3,7 +3,8 @@
 // open sign is not built yet), a fixed seed. Customers come from the street on the navigation mesh,
 // walk around the placed units, wait, choose by price and pick; the save then holds every slot they
 // did not take, the over-priced one included, and the log shows arrival, choice and picks in order.
-// The same run twice gives the same save.
+// The same run twice gives the same save. With GROCER_KEEP_SAVE=DIR the prepared save (before any
+// customer came) is also written to DIR, to look at in the window: grocer --save-dir DIR.
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,7 +42,7 @@ const fs::path kAssets = fs::path(GAME_SOURCE_DIR) / "assets";
 constexpr const char* kUnit = "unit-0001";
 constexpr const char* kBlock = "unit-0002";
 const Vec3 kUnitPos{4.0f, 0.0f, 8.0f};   // "Shelving - Prefab", 3.0 x 0.6, facing +z
-const Vec3 kBlockPos{1.5f, 0.0f, 6.2f};  // "Shelf - Single", 2.0 x 0.6, between the door and the unit
+const Vec3 kBlockPos{4.0f, 0.0f, 5.6f};  // "Shelf - Single", 2.0 x 0.6, between the look points and the unit
 
 struct Stocked {
   const char* slot;
@@ -144,6 +146,11 @@ TEST(StoreVisit, CustomersComeInChooseByPriceAndPickFromTheShippedStore) {
   TempFolder first, second;
   prepare_save(first.path());
   prepare_save(second.path());
+  if (const char* keep = std::getenv("GROCER_KEEP_SAVE"); keep && *keep) {
+    fs::remove_all(keep);
+    fs::create_directories(keep);
+    prepare_save(keep);
+  }
   const Visit a = run_store(first.path());
   ASSERT_EQ(a.queued, 2) << "two customers picked their goods and queued";
   EXPECT_FALSE(a.walked_through_a_unit) << "customers walk around the placed units";
