@@ -104,7 +104,12 @@ void ShelfDataHolder::Restore() {
     if (!store().exists(US, file)) continue;
     itemId = store().load_or(US, std::string(), file);
     const ItemClassData* row = catalogue ? catalogue->find_item(itemId) : nullptr;
-    if (!row) continue;  // an empty or unknown item: the slot stays empty, outside the pool
+    if (!row) {  // an empty or unknown item: the slot stays empty, outside the pool; its key stays
+      if (!itemId.empty())
+        plat::Log::info("ShelfDataHolder '" + UniqueID + "': slot '" + so->name() + "' holds \"" + itemId +
+                        "\", which the catalogue does not have; it stays empty");
+      continue;
+    }
     if (!row->ModellItem) {
       plat::Log::error("ShelfDataHolder on '" + object().path() + "': the catalogue row '" + itemId +
                        "' has no model; slot '" + so->name() + "' stays empty");

@@ -207,5 +207,21 @@ TEST_F(Picking, AReservedItemErasedBeforeTheCustomerReachesItIsSkipped) {
   EXPECT_EQ(logged("was taken off the shelf"), 2u);
 }
 
+TEST_F(Picking, OneCustomerLeavingAUnitClearsItsSingleFlagForAnotherStillThere) {
+  // SomeoneAtShelf is one flag per unit, as restockers read it: the first customer done clears it.
+  Unit u = make_unit("unit-1", Vec3(0, 0, 0), {0.8f, 0.3f});  // a middle reach, a low (slower) reach
+  stock(u.slots[0], "Cola", 1.5f);
+  stock(u.slots[1], "Chips", 1.2f);
+  step(30);
+  const Vec3 arrive = u.holder->arriveWaypoint->transform().position();
+  NPC* quick = shopper({u.slots[0]}, arrive);
+  NPC* slow = shopper({u.slots[1]}, arrive);
+  ASSERT_TRUE(run_until([&] { return quick->iAmWaiting; }, 10.0));
+  EXPECT_FALSE(u.holder->SomeoneAtShelf);
+  EXPECT_FALSE(slow->iAmWaiting) << "the other customer is still at the unit";
+  ASSERT_TRUE(run_until([&] { return slow->iAmWaiting; }, 10.0));
+  EXPECT_EQ(slow->myBasketItems.size(), 1u);
+}
+
 }  // namespace
 }  // namespace customerstest

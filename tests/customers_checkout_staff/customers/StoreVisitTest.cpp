@@ -13,8 +13,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,12 +54,24 @@ struct Stocked {
 };
 // Tolerances: Potato Chips 3.29, Chocolate Bar 2.59, Spaghetti 2.49, Baked Beans 2.29, Corn Flakes 4.79.
 const Stocked kGoods[] = {
-    {"Bar01_S01", "Potato Chips", 1.79f}, {"Bar01_S02", "Potato Chips", 1.79f},
-    {"Bar01_S03", "Potato Chips", 3.29f}, {"Bar01_S04", "Chocolate Bar", 3.10f},  // over its tolerance
-    {"Bar02_S01", "Spaghetti", 1.19f},    {"Bar02_S02", "Spaghetti", 1.19f},
-    {"Bar03_S01", "Baked Beans", 1.50f},  {"Bar04_S01", "Corn Flakes", 3.29f},
+    {"Bar01_S01", "Potato Chips", 1.79f},
+    {"Bar01_S02", "Potato Chips", 1.79f},
+    {"Bar01_S03", "Potato Chips", 3.29f},
+    {"Bar01_S04", "Chocolate Bar", 3.10f},  // over its tolerance
+    {"Bar02_S01", "Spaghetti", 1.19f},
+    {"Bar02_S02", "Spaghetti", 1.19f},
+    {"Bar03_S01", "Baked Beans", 1.50f},
+    {"Bar04_S01", "Corn Flakes", 3.29f},
     {"Bar04_S02", "Corn Flakes", 4.00f},
+    // From an old or damaged save: an item the catalogue no longer has, a price that is not a number,
+    // a negative price. Customers never take them.
+    {"Bar03_S02", "Discontinued Soda", 1.00f},
+    {"Bar03_S03", "Baked Beans", std::numeric_limits<float>::quiet_NaN()},
+    {"Bar03_S04", "Baked Beans", -2.0f},
 };
+bool never_taken(const Stocked& g) {
+  return !(g.price >= 0.0f) || std::string(g.item) == "Discontinued Soda";
+}
 
 void prepare_save(const fs::path& folder) {
   plat::SaveStore store(std::make_unique<plat::SqliteSaveBackend>(folder));
@@ -76,10 +91,24 @@ void prepare_save(const fs::path& folder) {
   }
 }
 
+// Equal values, a NaN equal to the same NaN.
+bool same(const plat::SaveValue& a, const plat::SaveValue& b) {
+  if (const float* x = std::get_if<float>(&a))
+    if (const float* y = std::get_if<float>(&b)) return std::memcmp(x, y, sizeof(float)) == 0;
+  return a == b;
+}
+
 // Every entry of the three files, as the save folder holds them.
-std::vector<std::pair<std::string, plat::SaveValue>> contents(const fs::path& folder) {
+using Contents = std::vector<std::pair<std::string, plat::SaveValue>>;
+bool same(const Contents& a, const Contents& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].first != b[i].first || !same(a[i].second, b[i].second)) return false;
+  return true;
+}
+Contents contents(const fs::path& folder) {
   plat::SqliteSaveBackend backend(folder);
-  std::vector<std::pair<std::string, plat::SaveValue>> all;
+  Contents all;
   for (std::string_view f :
        {game::SaveKeys::kDefaultFile, game::SaveKeys::kShelfSlotFile, game::SaveKeys::kSlotDataFile})
     if (auto entries = backend.load_file(f))
@@ -183,17 +212,20 @@ TEST(StoreVisit, CustomersComeInChooseByPriceAndPickFromTheShippedStore) {
     const bool taken = find(a.log, std::string(" picks ") + g.item) >= 0 && !store.exists(key, shelf);
     gone += taken;
     if (!taken) EXPECT_EQ(store.load_or(key, std::string(), shelf), g.item);
-    EXPECT_EQ(store.load_or(key + "_currentPrice", 0.0f, shelf), g.price);
+    if (never_taken(g)) EXPECT_FALSE(taken);
+    const float price = store.load_or(key + "_currentPrice", 0.0f, shelf);
+    EXPECT_TRUE(price == g.price || (std::isnan(price) && std::isnan(g.price)));
   }
   EXPECT_EQ(gone, a.picks);
   EXPECT_GT(a.picks, 0);
   EXPECT_TRUE(store.exists(std::string(kUnit) + "Bar01_S04", shelf)) << "the over-priced chocolate stays";
   EXPECT_EQ(find(a.log, " picks Chocolate Bar"), -1);
+  EXPECT_GE(find(a.log, "\"Discontinued Soda\", which the catalogue does not have"), 0);
 
   // The same seed, save and script: the same run, the same save.
   const Visit b = run_store(second.path());
   EXPECT_EQ(b.log, a.log);
-  EXPECT_TRUE(contents(second.path()) == contents(first.path()));
+  EXPECT_TRUE(same(contents(second.path()), contents(first.path())));
 }
 
 // Killed at an instant while customers pick: every slot either still holds its item in the save or was
@@ -216,6 +248,7 @@ TEST(StoreVisit, AKillWhileCustomersPickLeavesEverySlotWholeAndTheNextStartOffer
     if (child == 0) {
       close(ready[0]);
       plat::Run::reset();
+      plat::Log::clear();
       plat::HostOptions options;
       options.seed = 7;
       options.save_dir = folder.path().string();
@@ -256,8 +289,8 @@ TEST(StoreVisit, AKillWhileCustomersPickLeavesEverySlotWholeAndTheNextStartOffer
       if (it == after.end()) {
         EXPECT_TRUE(item_key) << key << " went";
       } else {
-        EXPECT_TRUE(it->second == value) << key << " changed";
-        remaining += item_key;
+        EXPECT_TRUE(same(it->second, value)) << key << " changed";
+        remaining += item_key && key.find("Bar03_S02") == std::string::npos;  // the unknown item stays out
       }
     }
     for (const auto& [key, value] : after) {
@@ -266,7 +299,7 @@ TEST(StoreVisit, AKillWhileCustomersPickLeavesEverySlotWholeAndTheNextStartOffer
       // The restore writes the first-run marker only when it is missing; nothing else is new.
       EXPECT_TRUE(known) << key << " is new";
     }
-    EXPECT_LT(remaining, static_cast<int>(std::size(kGoods))) << "the kill came after a pick";
+    EXPECT_LT(remaining, static_cast<int>(std::size(kGoods)) - 1) << "the kill came after a pick";
 
     // The next start offers exactly the items still saved.
     plat::Run::reset();
