@@ -34,6 +34,7 @@
 #include "store_core/hub/ShopVariable.h"
 #include "store_core/save/SaveKeys.h"
 #include "store_core/shelves/SlotData.h"
+#include "tests/customers_checkout_staff/customers/VisitSave.h"
 #include "tests/save/TempFolder.h"
 
 namespace customerstest {
@@ -42,79 +43,10 @@ namespace {
 namespace fs = std::filesystem;
 using plat::Vec3;
 const fs::path kAssets = fs::path(GAME_SOURCE_DIR) / "assets";
-constexpr const char* kUnit = "unit-0001";
-constexpr const char* kBlock = "unit-0002";
-const Vec3 kUnitPos{4.0f, 0.0f, 8.0f};   // "Shelving - Prefab", 3.0 x 0.6, facing +z
-const Vec3 kBlockPos{4.0f, 0.0f, 5.6f};  // "Shelf - Single", 2.0 x 0.6, between the look points and the unit
-
-struct Stocked {
-  const char* slot;
-  const char* item;
-  float price;
-};
-// Tolerances: Potato Chips 3.29, Chocolate Bar 2.59, Spaghetti 2.49, Baked Beans 2.29, Corn Flakes 4.79.
-const Stocked kGoods[] = {
-    {"Bar01_S01", "Potato Chips", 1.79f},
-    {"Bar01_S02", "Potato Chips", 1.79f},
-    {"Bar01_S03", "Potato Chips", 3.29f},
-    {"Bar01_S04", "Chocolate Bar", 3.10f},  // over its tolerance
-    {"Bar02_S01", "Spaghetti", 1.19f},
-    {"Bar02_S02", "Spaghetti", 1.19f},
-    {"Bar03_S01", "Baked Beans", 1.50f},
-    {"Bar04_S01", "Corn Flakes", 3.29f},
-    {"Bar04_S02", "Corn Flakes", 4.00f},
-    // From an old or damaged save: an item the catalogue no longer has, a price that is not a number,
-    // a negative price. Customers never take them.
-    {"Bar03_S02", "Discontinued Soda", 1.00f},
-    {"Bar03_S03", "Baked Beans", std::numeric_limits<float>::quiet_NaN()},
-    {"Bar03_S04", "Baked Beans", -2.0f},
-};
-bool never_taken(const Stocked& g) {
-  return !(g.price >= 0.0f) || std::string(g.item) == "Discontinued Soda";
-}
-
-void prepare_save(const fs::path& folder) {
-  plat::SaveStore store(std::make_unique<plat::SqliteSaveBackend>(folder));
-  const std::string_view shelf = game::SaveKeys::kShelfSlotFile;
-  store.save("Tutorial", false);
-  store.save("Balance", 500.0f);
-  store.save("shelfData", std::vector<std::string>{kUnit, kBlock});
-  store.save(std::string(kUnit) + "myType", std::string("Shelving - Prefab"));
-  store.save(std::string(kUnit) + "pos", kUnitPos);
-  store.save(std::string(kUnit) + "rot", plat::identity_quat());
-  store.save(std::string(kBlock) + "myType", std::string("Shelf - Single"));
-  store.save(std::string(kBlock) + "pos", kBlockPos);
-  store.save(std::string(kBlock) + "rot", plat::identity_quat());
-  for (const Stocked& g : kGoods) {
-    store.save(std::string(kUnit) + g.slot, std::string(g.item), shelf);
-    store.save(std::string(kUnit) + g.slot + "_currentPrice", g.price, shelf);
-  }
-}
-
-// Equal values, a NaN equal to the same NaN.
-bool same(const plat::SaveValue& a, const plat::SaveValue& b) {
-  if (const float* x = std::get_if<float>(&a))
-    if (const float* y = std::get_if<float>(&b)) return std::memcmp(x, y, sizeof(float)) == 0;
-  return a == b;
-}
-
-// Every entry of the three files, as the save folder holds them.
-using Contents = std::vector<std::pair<std::string, plat::SaveValue>>;
-bool same(const Contents& a, const Contents& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i].first != b[i].first || !same(a[i].second, b[i].second)) return false;
-  return true;
-}
-Contents contents(const fs::path& folder) {
-  plat::SqliteSaveBackend backend(folder);
-  Contents all;
-  for (std::string_view f :
-       {game::SaveKeys::kDefaultFile, game::SaveKeys::kShelfSlotFile, game::SaveKeys::kSlotDataFile})
-    if (auto entries = backend.load_file(f))
-      for (auto& e : *entries) all.emplace_back(std::string(f) + ":" + e.key, e.value);
-  return all;
-}
+using V = VisitSave;
+const char* const kUnit = V::kUnit;
+constexpr Vec3 kUnitPos = V::kUnitPos;
+constexpr Vec3 kBlockPos = V::kBlockPos;
 
 struct Visit {
   std::vector<std::string> log;
@@ -173,12 +105,12 @@ int find(const std::vector<std::string>& log, const std::string& part, int from 
 
 TEST(StoreVisit, CustomersComeInChooseByPriceAndPickFromTheShippedStore) {
   TempFolder first, second;
-  prepare_save(first.path());
-  prepare_save(second.path());
+  V::prepare(first.path());
+  V::prepare(second.path());
   if (const char* keep = std::getenv("GROCER_KEEP_SAVE"); keep && *keep) {
     fs::remove_all(keep);
     fs::create_directories(keep);
-    prepare_save(keep);
+    V::prepare(keep);
   }
   const Visit a = run_store(first.path());
   ASSERT_EQ(a.queued, 2) << "two customers picked their goods and queued";
@@ -206,13 +138,17 @@ TEST(StoreVisit, CustomersComeInChooseByPriceAndPickFromTheShippedStore) {
   plat::SaveStore store(std::make_unique<plat::SqliteSaveBackend>(first.path()));
   const std::string_view shelf = game::SaveKeys::kShelfSlotFile;
   int gone = 0;
-  for (const Stocked& g : kGoods) {
+  for (const V::Stocked& g : V::goods()) {
     SCOPED_TRACE(g.slot);
     const std::string key = std::string(kUnit) + g.slot;
     const bool taken = find(a.log, std::string(" picks ") + g.item) >= 0 && !store.exists(key, shelf);
     gone += taken;
-    if (!taken) EXPECT_EQ(store.load_or(key, std::string(), shelf), g.item);
-    if (never_taken(g)) EXPECT_FALSE(taken);
+    if (!taken) {
+      EXPECT_EQ(store.load_or(key, std::string(), shelf), g.item);
+    }
+    if (g.never_taken()) {
+      EXPECT_FALSE(taken);
+    }
     const float price = store.load_or(key + "_currentPrice", 0.0f, shelf);
     EXPECT_TRUE(price == g.price || (std::isnan(price) && std::isnan(g.price)));
   }
@@ -225,7 +161,7 @@ TEST(StoreVisit, CustomersComeInChooseByPriceAndPickFromTheShippedStore) {
   // The same seed, save and script: the same run, the same save.
   const Visit b = run_store(second.path());
   EXPECT_EQ(b.log, a.log);
-  EXPECT_TRUE(same(contents(second.path()), contents(first.path())));
+  EXPECT_TRUE(V::same(V::contents(second.path()), V::contents(first.path())));
 }
 
 // Killed at an instant while customers pick: every slot either still holds its item in the save or was
@@ -239,8 +175,8 @@ TEST(StoreVisit, AKillWhileCustomersPickLeavesEverySlotWholeAndTheNextStartOffer
   for (const Kill k : {Kill{1, 0}, Kill{1, 3000}, Kill{3, 20000}}) {
     SCOPED_TRACE(testing::Message() << k.after_picks << " picks + " << k.delay_us << " us");
     TempFolder folder;
-    prepare_save(folder.path());
-    const auto before = contents(folder.path());
+    V::prepare(folder.path());
+    const auto before = V::contents(folder.path());
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
@@ -280,7 +216,7 @@ TEST(StoreVisit, AKillWhileCustomersPickLeavesEverySlotWholeAndTheNextStartOffer
     ASSERT_TRUE(WIFSIGNALED(status));
 
     // The save: the slots taken lost their item key and nothing else changed.
-    const auto after = contents(folder.path());
+    const auto after = V::contents(folder.path());
     int remaining = 0;
     for (const auto& [key, value] : before) {
       const bool item_key = key.rfind(std::string(game::SaveKeys::kShelfSlotFile) + ":", 0) == 0 &&
@@ -289,7 +225,7 @@ TEST(StoreVisit, AKillWhileCustomersPickLeavesEverySlotWholeAndTheNextStartOffer
       if (it == after.end()) {
         EXPECT_TRUE(item_key) << key << " went";
       } else {
-        EXPECT_TRUE(same(it->second, value)) << key << " changed";
+        EXPECT_TRUE(V::same(it->second, value)) << key << " changed";
         remaining += item_key && key.find("Bar03_S02") == std::string::npos;  // the unknown item stays out
       }
     }
@@ -299,7 +235,7 @@ TEST(StoreVisit, AKillWhileCustomersPickLeavesEverySlotWholeAndTheNextStartOffer
       // The restore writes the first-run marker only when it is missing; nothing else is new.
       EXPECT_TRUE(known) << key << " is new";
     }
-    EXPECT_LT(remaining, static_cast<int>(std::size(kGoods)) - 1) << "the kill came after a pick";
+    EXPECT_LT(remaining, static_cast<int>(V::goods().size()) - 1) << "the kill came after a pick";
 
     // The next start offers exactly the items still saved.
     plat::Run::reset();

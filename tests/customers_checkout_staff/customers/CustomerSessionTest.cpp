@@ -1,0 +1,63 @@
+// Customers through the game binary: the store-visit save, the game run headless for 45 s with a fixed
+// seed. The first customer comes from the street at 16 s, comes in through the entrance, waits at the
+// window and, with the store closed (the open sign comes later), leaves after 10 s saying so; the save
+// is exactly as it was, since nothing was bought or taken.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/customers_checkout_staff/customers/VisitSave.h"
+#include "tests/save/TempFolder.h"
+
+extern char** environ;
+
+namespace customerstest {
+namespace {
+
+int run_game(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::size_t find(const std::string& text, const std::string& part, std::size_t from = 0) {
+  return text.find(part, from);
+}
+
+TEST(CustomerSession, ACustomerComesInWaitsAtTheWindowAndLeavesTheClosedStore) {
+  TempFolder folder;
+  const std::filesystem::path saves = folder / "saves";
+  VisitSave::prepare(saves);
+  const auto before = VisitSave::contents(saves);
+  const std::filesystem::path log = folder / "game.log";
+  const int rc = run_game({GROCER_BINARY, "--headless", "--scene", "MainShopScene", "--seed", "7",
+                           "--save-dir", saves.string(), "--log", log.string(), "--for", "45"});
+  const std::string text = folder.read("game.log");
+  ASSERT_EQ(rc, 0) << text;
+
+  const std::size_t arrives = find(text, " arrives and walks to look point");
+  ASSERT_NE(arrives, std::string::npos) << text;
+  const std::size_t start = text.rfind('\n', arrives) + 1;
+  const std::string who = text.substr(start, arrives - start);
+  const std::size_t in = find(text, who + " comes in", arrives);
+  const std::size_t closed = find(text, who + " found the store closed", in);
+  const std::size_t leaves = find(text, who + " leaves: the store is closed", closed);
+  EXPECT_NE(in, std::string::npos) << text;
+  EXPECT_NE(closed, std::string::npos) << text;
+  EXPECT_NE(leaves, std::string::npos) << text;
+  EXPECT_EQ(find(text, " wants "), std::string::npos) << "nobody chooses in a closed store";
+  EXPECT_EQ(find(text, "error"), std::string::npos) << text;
+  EXPECT_TRUE(VisitSave::same(VisitSave::contents(saves), before)) << "nothing bought, nothing taken";
+}
+
+}  // namespace
+}  // namespace customerstest
