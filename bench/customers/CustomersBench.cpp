@@ -1,7 +1,8 @@
 // The simulation frame (Engine::tick of 10 ms, no drawing) of the shipped "MainShopScene" with three
 // stocked shelving units and six customers walking to their slots and picking, on Detour navigation
-// and real physics. A customer that has its goods walks out and a new one takes its turn at once;
-// taken slots are stocked again between frames. The spawner is switched off so the six stay six.
+// and real physics (and, for comparison, the same store with nobody in it). A customer that has its
+// goods walks out and a new one takes its turn at once; taken slots are stocked again between frames.
+// The spawner is switched off so the six stay six.
 // Reports the median and the 99th percentile of 10,000 frames (counters median_ms and p99_ms) and how
 // many items were picked meanwhile.
 #include <benchmark/benchmark.h>
@@ -34,7 +35,6 @@ namespace {
 namespace fs = std::filesystem;
 using plat::Vec3;
 
-constexpr int kCustomers = 6;
 constexpr int kFrames = 10'000;
 const char* const kItems[] = {"Potato Chips", "Spaghetti", "Baked Beans", "Corn Flakes"};  // by bar
 
@@ -45,8 +45,9 @@ struct Store {
   plat::GameObject* door = nullptr;
   std::vector<game::SlotData*> slots;
   std::vector<plat::Ref<game::NPC>> customers;
+  int wanted = 0;
 
-  Store() : host(options()) {
+  explicit Store(int count) : host(options()), wanted(count) {
     plat::SaveStore& save = host.save();
     const std::vector<std::string> units = {"unit-a", "unit-b", "unit-c"};
     const Vec3 at[] = {{4, 0, 8}, {4, 0, 11}, {-2, 0, 11}};
@@ -73,11 +74,12 @@ struct Store {
     for (game::SlotData* s : w.find_objects_of_type<game::SlotData>())
       if (s->unit_id().rfind("unit-", 0) == 0) slots.push_back(s);
     shop->Open = true;
-    for (int i = 0; i < kCustomers; ++i) add_customer();
+    for (int i = 0; i < wanted; ++i) add_customer();
   }
 
   static plat::HostOptions options() {
     plat::Run::reset();
+    plat::Log::clear();
     plat::HostOptions o;
     o.seed = 3;
     return o;
@@ -111,7 +113,7 @@ struct Store {
     std::erase_if(customers, [](const plat::Ref<game::NPC>& c) {
       return !c || c->object().compare_tag(game::NPC::kLeavingTag);
     });
-    while (static_cast<int>(customers.size()) < kCustomers) add_customer();
+    while (static_cast<int>(customers.size()) < wanted) add_customer();
     if (shop->CurrentShopItems.size() > 40) return;
     const auto* catalogue = game::GlobalVariables::hub()->itemData.get();
     for (game::SlotData* s : slots) {
@@ -126,9 +128,9 @@ struct Store {
   }
 };
 
-void BM_StoreFrameWithSixCustomers(benchmark::State& state) {
+void BM_StoreFrameWithCustomers(benchmark::State& state) {
   for (auto _ : state) {
-    Store store;
+    Store store(static_cast<int>(state.range(0)));
     std::vector<double> ms;
     ms.reserve(kFrames);
     for (int i = 0; i < kFrames; ++i) {
@@ -146,6 +148,7 @@ void BM_StoreFrameWithSixCustomers(benchmark::State& state) {
   }
   plat::Assets::current().clear();
 }
-BENCHMARK(BM_StoreFrameWithSixCustomers)->Iterations(1)->Unit(benchmark::kMillisecond);
+// 0: the same store with nobody in it, for comparison.
+BENCHMARK(BM_StoreFrameWithCustomers)->Arg(0)->Arg(6)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
