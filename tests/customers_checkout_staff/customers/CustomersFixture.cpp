@@ -64,7 +64,6 @@ float CustomersWorld::tolerance(const std::string& item) {
 }
 
 CustomersWorld::CustomersWorld() {
-  plat::Log::clear();
   plat::Run::reset();
   plat::HostOptions options;
   options.navmesh = false;
@@ -134,13 +133,6 @@ CustomersWorld::CustomersWorld() {
 CustomersWorld::~CustomersWorld() {
   world().unload_scene();
   host_.reset();
-}
-
-void CustomersWorld::TearDown() {
-  std::string errors;
-  for (auto& e : plat::Log::entries())
-    if (e.level == plat::LogLevel::Error) errors += "\n  " + e.text;
-  EXPECT_EQ(plat::Log::error_count(), expected_errors_) << "logged errors:" << errors;
 }
 
 void CustomersWorld::make_customer_template() {

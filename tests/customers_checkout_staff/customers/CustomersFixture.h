@@ -15,6 +15,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "tests/support/LogCheckedTest.h"
 
 namespace game {
 class GlobalVariables;
@@ -29,11 +30,10 @@ class VendingMachineData;
 
 namespace customerstest {
 
-class CustomersWorld : public ::testing::Test {
+class CustomersWorld : public testsupport::LogCheckedTest {
  protected:
   CustomersWorld();
   ~CustomersWorld() override;
-  void TearDown() override;
 
   void step(int frames = 1) { host_->run_frames(static_cast<std::uint64_t>(frames)); }
   void run_for(double seconds) { host_->run_for(seconds); }
@@ -66,7 +66,6 @@ class CustomersWorld : public ::testing::Test {
   static std::size_t logged(const std::string& part) { return plat::Log::count_containing(part); }
   // Index of the first log entry containing `part` at or after `from`, or -1.
   static int log_index(const std::string& part, int from = 0);
-  void expect_errors(std::size_t n) { expected_errors_ = n; }
   void open_store(bool open = true);
 
   // Catalogue: Cola (tier 1, 1.29 / 2.59), Chips (1, 0.99 / 1.99), Milk (2, 1.49 / 2.99),
@@ -86,7 +85,6 @@ class CustomersWorld : public ::testing::Test {
  private:
   void make_customer_template();
   std::vector<std::unique_ptr<plat::AudioClip>> clips_;
-  std::size_t expected_errors_ = 0;
 };
 
 }  // namespace customerstest
