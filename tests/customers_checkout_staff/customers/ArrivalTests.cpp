@@ -18,6 +18,8 @@
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavDestination.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Physics.h"
 #include "store_core/hub/GlobalVariables.h"
 #include "store_core/hub/ShopVariable.h"
 #include "store_core/save/SaveGameData.h"
@@ -130,6 +132,27 @@ TEST_F(Arrival, TheTurnWaitsForAnotherChooserAndForAShelfFill) {
   hub->refillProgress = false;
   step(2);
   EXPECT_EQ(npc->ourDesire.size(), 1u);
+}
+
+TEST_F(Arrival, ACustomersBodyStopsThePlayerButNotTheAimsRay) {
+  NPC* npc = customer(Vec3(0, 0, 0));
+  step();
+  npc->stop_all_routines();
+  npc->walk_to(nullptr);  // it stands where it is
+  plat::GameObject* player = world().create("Player");
+  player->transform().set_position(Vec3(0, 0, -3));
+  auto* capsule = player->add<plat::CharacterController>();
+  capsule->radius = 0.3f;
+  capsule->center = Vec3(0, 0.9f, 0);
+  capsule->set_height(1.8f);
+  for (int i = 0; i < 100; ++i) {
+    capsule->move(Vec3(0, 0, 0.03f));
+    step();
+  }
+  EXPECT_LT(player->transform().position().z, -0.55f) << "it cannot walk through the customer";
+  plat::RaycastHit hit;
+  EXPECT_FALSE(plat::Physics::raycast(plat::Ray{Vec3(0, 1, -2), Vec3(0, 0, 1)}, 5.0f, hit))
+      << "the aim looks past customers";
 }
 
 // ---- the spawner ----------------------------------------------------------------------------------------
