@@ -225,6 +225,7 @@ plat::Routine NPC::GetItems() {
     });
     // 3. Align with the unit.
     walk_to(nullptr);
+    plat::Ref<plat::GameObject> item;
     auto item_gone = [&] {
       SlotData* s = slotRef.get();
       return !s || !s->myValue || s->ClassList.empty();
@@ -234,12 +235,14 @@ plat::Routine NPC::GetItems() {
       if (SlotData* s = slotRef.get()) s->someoneDesire = false;
       if (ShelfData* b = bar.get()) b->ItemCurrentlyOccupy += 1;  // the erase counted that item already
       if (ShelfDataHolder* u = unit.get()) u->SomeoneAtShelf = false;
+      // An item already in its hand whose slot went with its unit goes too, as it would have on the shelf.
+      if (plat::GameObject* i = item.get(); i && i->parent() == NPC_Hand.get()) plat::destroy(i);
     };
     if (item_gone()) {
       give_up("the reserved item was taken off the shelf");
       continue;
     }
-    plat::Ref<plat::GameObject> item = slotRef->myValue;
+    item = slotRef->myValue;
     const float middle = MiddlePoint ? MiddlePoint->transform().position().y : transform().position().y;
     ObjectDistance = middle - item->transform().position().y;
     if (plat::NavAgent* agent = walkAgent.get()) agent->update_rotation = false;

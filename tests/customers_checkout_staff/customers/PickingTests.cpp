@@ -223,5 +223,18 @@ TEST_F(Picking, OneCustomerLeavingAUnitClearsItsSingleFlagForAnotherStillThere) 
   EXPECT_EQ(slow->myBasketItems.size(), 1u);
 }
 
+TEST_F(Picking, AnItemInTheHandWhoseUnitIsRemovedGoesWithIt) {
+  Unit u = make_unit("unit-1", Vec3(0, 0, 0), {0.3f});
+  stock(u.slots[0], "Cola", 1.5f);
+  step(30);
+  const plat::Ref<plat::GameObject> item = u.slots[0]->myValue;
+  NPC* npc = shopper({u.slots[0]}, u.holder->arriveWaypoint->transform().position());
+  ASSERT_TRUE(run_until([&] { return item && item->parent() == npc->NPC_Hand.get(); }, 3.0));
+  plat::destroy(&u.holder->object());
+  ASSERT_TRUE(run_until([&] { return npc->iAmWaiting; }, 5.0));
+  EXPECT_FALSE(item);
+  EXPECT_TRUE(npc->myBasketItems.empty());
+}
+
 }  // namespace
 }  // namespace customerstest
