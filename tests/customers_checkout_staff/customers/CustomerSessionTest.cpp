@@ -44,16 +44,24 @@ TEST(CustomerSession, ACustomerComesInWaitsAtTheWindowAndLeavesTheClosedStore) {
   const std::string text = folder.read("game.log");
   ASSERT_EQ(rc, 0) << text;
 
+  // Lines are "[frame N t=S.SSS] text".
   const std::size_t arrives = find(text, " arrives and walks to look point");
   ASSERT_NE(arrives, std::string::npos) << text;
-  const std::size_t start = text.rfind('\n', arrives) + 1;
+  const std::size_t start = text.rfind("] ", arrives) + 2;
   const std::string who = text.substr(start, arrives - start);
+  const std::size_t stamp = text.rfind("t=", arrives);
+  const double at = std::stod(text.substr(stamp + 2, text.find(']', stamp) - stamp - 2));
+  EXPECT_GE(at, 16.0) << "the first customer comes 16 s after the start";
+  EXPECT_LT(at, 16.05);
   const std::size_t in = find(text, who + " comes in", arrives);
   const std::size_t closed = find(text, who + " found the store closed", in);
+  const std::size_t toast = find(text, "toast \"商店关门了！我等一下就回来.\"", closed);
   const std::size_t leaves = find(text, who + " leaves: the store is closed", closed);
   EXPECT_NE(in, std::string::npos) << text;
   EXPECT_NE(closed, std::string::npos) << text;
+  EXPECT_NE(toast, std::string::npos) << text;
   EXPECT_NE(leaves, std::string::npos) << text;
+  EXPECT_EQ(find(text, "save: delete"), std::string::npos) << "nothing leaves the shelves";
   EXPECT_EQ(find(text, " wants "), std::string::npos) << "nobody chooses in a closed store";
   EXPECT_EQ(find(text, "error"), std::string::npos) << text;
   EXPECT_TRUE(VisitSave::same(VisitSave::contents(saves), before)) << "nothing bought, nothing taken";
