@@ -98,8 +98,12 @@ TEST_F(GameBinary, ScreenshotOfAScriptedSecondShowsTheRoomAndTheBalance) {
     {"at": 0.6, "axis": "Horizontal", "value": 0}
   ])");
   const std::string shot = file("shot.png");
-  const ChildResult r = ChildProcess::run(in_xvfb(grocer(
-      {"--assets", kData, "--scene", "Tiny", "--for", "1", "--script", script, "--screenshot", shot})));
+  // The window run draws through Mesa's software threads, which the leak checker's stop-the-world
+  // pass cannot always walk (it dies with "Tracer caught signal 11" on a loaded machine): leaks are
+  // checked by every headless run, so this one runs without the leak pass.
+  const ChildResult r = ChildProcess::run(in_xvfb(grocer({"--assets", kData, "--scene", "Tiny", "--for", "1",
+                                                          "--script", script, "--screenshot", shot})),
+                                          {"ASAN_OPTIONS=detect_leaks=0"});
   ASSERT_EQ(r.exit_code, 0) << r.output;
   EXPECT_NE(r.output.find("screenshot 1280x720 written"), std::string::npos) << r.output;
 
