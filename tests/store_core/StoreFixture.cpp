@@ -166,6 +166,7 @@ bool StoreTest::build(plat::World& w) {
   for (auto* p : s.crateSlots) s.save->bigBoxSlots.emplace_back(p);
   s.save->ShopName = s.shopName;
   s.save->ShopMaterial = &shopPaint_;
+  if (extend_scene_) extend_scene_(w, s);
   scene_ = s;
   return true;
 }

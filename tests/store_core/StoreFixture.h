@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,6 +102,8 @@ class StoreTest : public testsupport::LogCheckedTest {
   std::vector<plat::GameObject*> crateTemplates_;    // by BigBox index
   std::vector<plat::GameObject*> fixtureTemplates_;  // by PrefabObjects index
   plat::GameObject* toastTemplate_ = nullptr;
+  // Called at the end of every build of the store scene, to add a feature's objects to it.
+  std::function<void(plat::World&, Scene&)> extend_scene_;
 
  private:
   void make_templates();

@@ -304,7 +304,7 @@ def catalogue_card():
     return U("CatalogueCard", rect(size=(440, 220)),
              C("ItemSpecification", ItemName="@Name:Text", ItemDescription="@Description:Text",
                ItemType="@Category:Text", ItemPrice="@Price:Text", ItemImage="@Picture:Image",
-               myImage="@Background:Image", BasketOrder="@Adding/AddToBasket:Button",
+               myImage="@Background:Image", BasketOrder="@Adding/AddToBasket",
                BasketLinePrefab="template:ui/BasketLine", Adding="@Adding", SimpleAdding="@AddFurniture",
                amountField="@Adding/Amount:InputField", LevelLock="@Lock", LevelLockTier="@Lock/Label:Text",
                slotImages=["sprites/ui/card_goods.png", "sprites/ui/card_locked.png"]),
