@@ -3,8 +3,11 @@
 // 2D units (screen pixels, or canvas units of a world-space canvas; y down): images with their
 // sprite, tint and fill (from the left, from the bottom, or clockwise from the top), texts laid out
 // in their rectangle, everything cut to the masks above it. Widgets that are not interactable are
-// drawn dimmed. The sink decides where the triangles go (the screen or the world).
+// drawn dimmed. The sink decides where the triangles go (the screen or the world). Given a layout store,
+// a label keeps its layout until its text, size, rectangle or alignment changes, so a long text costs
+// one layout, not one a frame.
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -35,7 +38,25 @@ class UiGeometry {
   };
   using SpriteLookup = std::function<GLuint(const std::string& sprite)>;
 
-  UiGeometry(Font font, SpriteLookup sprites) : font_(font), sprites_(std::move(sprites)) {}
+  // The last layout of each label, by its Text: kept by the drawer from frame to frame and reused while
+  // the label's runs, size, rectangle and alignment stay the same. Cleared when the font is baked again.
+  struct Layouts {
+    struct Laid {
+      std::vector<plat::TextRun> runs;
+      float font_size = 0;
+      plat::Rect rect;
+      plat::TextAlign alignment = plat::TextAlign::TopLeft;
+      std::vector<PlacedGlyph> glyphs;
+      bool valid = false;
+    };
+    static constexpr std::size_t kMax = 4096;  // labels kept; beyond, the cache starts again
+    std::unordered_map<const plat::Component*, Laid> laid;
+    std::size_t layouts_made = 0;
+    void clear() { laid.clear(); }
+  };
+
+  UiGeometry(Font font, SpriteLookup sprites, Layouts* layouts = nullptr)
+      : font_(font), sprites_(std::move(sprites)), layouts_(layouts) {}
 
   // Code points missing from the font are appended to `missing`.
   void build(const plat::UiDrawItem& item, UiSink& sink, std::vector<char32_t>* missing) const;
@@ -49,8 +70,11 @@ class UiGeometry {
   static void quad(UiSink& sink, GLuint tex, plat::Rect r, plat::Vec2 uv0, plat::Vec2 uv1,
                    const plat::Color& c, const plat::UiDrawItem& item);
 
+  std::vector<PlacedGlyph> laid_out(const plat::UiDrawItem& item, std::vector<char32_t>* missing) const;
+
   Font font_;
   SpriteLookup sprites_;
+  Layouts* layouts_;
 };
 
 }  // namespace frontend

@@ -97,6 +97,7 @@ void WindowRenderer::draw() {
   if (font_->rebuild_if_needed()) {
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     ImGui_ImplOpenGL3_CreateFontsTexture();
+    ui_->forget_layouts();
   }
 
   ImGuiIO& io = ImGui::GetIO();

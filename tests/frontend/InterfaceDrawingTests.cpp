@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,47 @@ class Recorder : public frontend::UiSink {
   };
   std::vector<Tri> tris;
 };
+
+// A label is laid out once and drawn from that layout until its text, size, rectangle or alignment
+// changes (a long shop name costs one layout, not one a frame), and again after the font is baked anew.
+TEST(UiGeometry, ALabelKeepsItsLayoutUntilItChanges) {
+  BoxFont font;
+  frontend::UiGeometry::Layouts layouts;
+  const frontend::UiGeometry geo(
+      frontend::UiGeometry::Font{&font, 7, {0.5f, 0.5f}}, [](const std::string&) -> GLuint { return 0; },
+      &layouts);
+  plat::Text label;  // only its identity is used
+  plat::UiDrawItem item;
+  item.kind = plat::UiDrawItem::Kind::Text;
+  item.source = &label;
+  item.rect = Rect{0, 0, 4000, 40};
+  item.font_size = 20;
+  item.runs = {{std::string(300, 'x'), plat::Color{1, 1, 1, 1}}};
+  auto draw = [&] {
+    Recorder r;
+    geo.build(item, r, nullptr);
+    return r.tris.size();
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::size_t layouts;
+  };
+  const Step steps[] = {
+      {"first frame", [] {}, 1},
+      {"same label, later frames", [] {}, 1},
+      {"the text changes", [&] { item.runs[0].text = std::string(299, 'y'); }, 2},
+      {"it moves", [&] { item.rect.x = 10; }, 3},
+      {"its size changes", [&] { item.font_size = 24; }, 4},
+      {"the font is baked again", [&] { layouts.clear(); }, 5},
+      {"unchanged again", [] {}, 5},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    EXPECT_EQ(draw(), 2u * (item.runs[0].text.size())) << s.what;
+    EXPECT_EQ(layouts.layouts_made, s.layouts) << s.what;
+  }
+}
 
 TEST(UiGeometry, ImagesFillTheirPartAndStayInsideTheirMask) {
   BoxFont font;
