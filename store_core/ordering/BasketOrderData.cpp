@@ -28,7 +28,8 @@ int BasketOrderData::boxes() const { return std::max(1, static_cast<int>(Quanity
 
 void BasketOrderData::SetOrderData() {
   if (plat::Text* t = ItemName.get()) t->text = ItemID + " x" + plat::format_g7(Quanity);
-  if (plat::Text* t = ItemCalculatedPrice.get()) t->text = "$" + plat::format_g7(Price);
+  // Appended, not "$" + temporary: g++ 12 warns falsely (-Wrestrict) on that.
+  if (plat::Text* t = ItemCalculatedPrice.get()) t->text = std::string("$").append(plat::format_g7(Price));
   GlobalVariables* hub = GlobalVariables::hub();
   if (UpdateTotalBalance* basket = hub ? hub->totalBalance.get() : nullptr) basket->UpdateTotal();
 }

@@ -42,7 +42,8 @@ void OrderItemSpawner::SpawnItems() {
     if (row->ItemType != WhatToSpawn) continue;
     write(card->ItemDescription, row->ItemDescription);
     write(card->ItemName, row->ItemNameENG);
-    write(card->ItemPrice, "$" + plat::format_g7(row->DefaultItemPrice));
+    write(card->ItemPrice,
+          std::string("$").append(plat::format_g7(row->DefaultItemPrice)));  // g++ 12: no "$" + temporary
     write(card->ItemType, row->ItemType);
     if (plat::Image* image = card->ItemImage.get()) image->sprite = row->ItemImage;
     card->ItemID = row->ItemNameENG;
