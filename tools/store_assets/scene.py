@@ -447,6 +447,10 @@ def computer():
                                     sideBarSprite=["sprites/ui/tab_off.png", "sprites/ui/tab_on.png"],
                                     scrollData="@UI/Computer/Tabs:ShopScrollData")],
                            on_click=[call("@UI/Computer/Tabs/%s:ShopID" % cat, "ActiveShop")]))
+        # The first tab's page shows at start, so the first tab starts with the active look.
+        for comp in tabs[-1]["components"]:
+            if comp["type"] == "Image":
+                comp["sprite"] = "sprites/ui/tab_on.png" if i == 0 else "sprites/ui/tab_off.png"
         if cat == "Upgrades":
             def card(n, title, caption, price, lv2=False):
                 own = U("Owned", rect((1, 0.5), pivot=(1, 0.5), pos=(-20, 0), size=(220, 70)), C("Image", color="#1F9D55"),
