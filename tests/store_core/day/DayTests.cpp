@@ -231,8 +231,7 @@ TEST_F(Day, TheClockRunsFromEightAtFortyTimesTheWallClock) {
   EXPECT_EQ(day_.clock->clockText->text, "08:00");
   host_->run_for(38.0);
   EXPECT_EQ(day_.clock->clockText->text, "08:25");
-  day_.clock->initialTime -= 1440.0 - 38.0;  // 1440 real seconds after the start
-  step();
+  host_->run_for(1440.0 - 38.0);  // 24 real minutes after the start
   EXPECT_EQ(day_.clock->clockText->text, "00:00");
 }
 
