@@ -156,7 +156,9 @@ TEST_F(ShippedComputer, AnOrderOfTwoBoxesAndACrateArrivesAndIsPaidExactly) {
     EXPECT_EQ(game::SaveGameData::prefabData->size(), 2u);
     EXPECT_EQ(day.find("UI/Computer/Header/Balance")->get<plat::Text>()->text,
               "商店余额:        <color=#14EE00>$</color>371.37");
-    EXPECT_EQ(plat::Log::count_containing("script: no clickable button at \"UI/Computer/Basket/Order\""), 1u);
+    EXPECT_EQ(
+        plat::Log::count_containing("(click 'UI/Computer/Basket/Order') refused: blocked by 'UI/Blocker'"),
+        1u);
     expect_errors(1);
   }
   // Restarted: the boxes come back with their identities and contents, and the balance.

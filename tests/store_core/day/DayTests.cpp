@@ -334,7 +334,7 @@ TEST_F(Day, AQuickNextDayStillPaysTheBonusOnce) {
   step();
   EXPECT_EQ(active_scene(), "Blank");
   EXPECT_EQ(save().load<float>("Balance"), 205.0f);
-  EXPECT_EQ(log_containing("打样收到工资"), 0u);
+  EXPECT_EQ(log_containing("打样收到工资"), 1u) << "one bonus toast";
 }
 
 // A press in the very frame the panel shows (before it has started) closes the day all the same.
