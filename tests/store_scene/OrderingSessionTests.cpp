@@ -30,9 +30,7 @@
 #include "platform/save/SqliteSaveBackend.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Ui.h"
 #include "store_core/boxes/BoxDataHolder.h"
 #include "store_core/day/DailyStats.h"
 #include "store_core/day/DayFinalizerData.h"
@@ -99,13 +97,6 @@ class Program {
     return world().find_objects_of_type<game::ShelfDataHolder>(true);
   }
   game::GlobalVariables* hub() { return game::GlobalVariables::hub(); }
-  // Types into a field of the interface as a player does: focused, typed, submitted.
-  void type_into(const std::string& path, const std::string& text) {
-    plat::Ui::current().focus(find(path)->get<plat::InputField>());
-    host_->input()->type_text(text);
-    host_->input()->submit_text();
-    step(2);
-  }
 
  private:
   std::unique_ptr<plat::HeadlessHost> host_;
@@ -237,6 +228,9 @@ TEST_F(ShippedComputer, NextDayChargesTheBillsPaysTheBonusAndBringsTheStoreBack)
 TEST_F(ShippedComputer, AFirstRunNamesTheShopAndSpendsTheStartingMoney) {
   {
     Program day(temp_.path(), R"([
+      {"at": 0.6, "focus": "UI/NamePanel/Frame/Input"},
+      {"at": 0.7, "type": "Corner Grocer"},
+      {"at": 0.8, "submit": true},
       {"at": 1.2, "click": "UI/NamePanel/Frame/Confirm"},
       {"at": 1.8, "click": "UI/Computer/Pages/Snacks/Viewport/Content/Potato Chips/Adding/Plus"},
       {"at": 1.9, "click": "UI/Computer/Pages/Snacks/Viewport/Content/Potato Chips/Adding/AddToBasket"},
@@ -247,8 +241,7 @@ TEST_F(ShippedComputer, AFirstRunNamesTheShopAndSpendsTheStartingMoney) {
     EXPECT_TRUE(day.find("UI/NamePanel")->active_self());
     EXPECT_EQ(game::SaveGameData::Balance.get(), 700.0f);
     EXPECT_FALSE(day.find("UI/NamePanel/Frame/TutorialButton")->get<plat::Button>()->interactable);
-    day.type_into("UI/NamePanel/Frame/Input", "Corner Grocer");
-    day.run_for(0.8);
+    day.run_for(0.85);
     EXPECT_FALSE(day.find("UI/NamePanel")->active_self());
     EXPECT_EQ(day.save().load<std::string>("ShopName"), "Corner Grocer");
     EXPECT_EQ(day.find("World/Store/Facade/ShopNameLabel/Name")->get<plat::Text>()->text, "Corner Grocer");
