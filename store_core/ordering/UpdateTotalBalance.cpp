@@ -129,7 +129,7 @@ bool UpdateTotalBalance::deliver(BasketOrderData& line) {
 void UpdateTotalBalance::on_disable() {
   // Hidden while an order runs (its routine stops with it): the lines delivered and paid for leave the
   // basket, the others stay for a later order, and the blocker goes so that the screen stays usable.
-  if (!ordering_) return;
+  if (!ordering_ || object().is_destroying()) return;  // a scene that goes takes the blocker along
   ordering_ = false;
   auto& lines = currentBasketItems.get();
   for (const auto& done : delivered_) {

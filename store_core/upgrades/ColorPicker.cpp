@@ -37,6 +37,7 @@ void ColorPicker::UpdateMaterialColor(plat::Color newColor) {
 }
 
 void ColorPicker::on_disable() {
+  if (object().is_destroying()) return;  // the scene goes; nothing was closed
   show_roots(true);
   if (const plat::Material* m = playerMaterial.get())
     plat::SaveStore::current().save(SaveKeys::kShopColor, m->color);

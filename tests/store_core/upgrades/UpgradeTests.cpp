@@ -243,6 +243,13 @@ TEST_F(Upgrades, ClosingThePickerStoresTheColourAlsoUntouched) {
   EXPECT_EQ(shopPaint_.color.g, 0.0f);
   picker_->set_active(false);
   EXPECT_EQ(save().load<plat::Color>("ShopColor")->g, 0.0f);
+
+  // A picker still open when the scene goes closes nothing and stores nothing.
+  picker_->set_active(true);
+  colour_->blueSlider->set_value_without_notify(0.0f);
+  colour_->UpdateColor();
+  reload_store();
+  EXPECT_EQ(save().load<plat::Color>("ShopColor")->b, 1.0f);
 }
 
 }  // namespace
