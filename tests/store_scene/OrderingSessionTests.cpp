@@ -32,6 +32,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "store_core/boxes/BoxDataHolder.h"
+#include "store_core/build/BigBoxDataHolder.h"
 #include "store_core/day/DailyStats.h"
 #include "store_core/day/DayFinalizerData.h"
 #include "store_core/day/XPFill.h"
@@ -145,6 +146,13 @@ TEST_F(ShippedComputer, AnOrderOfTwoBoxesAndACrateArrivesAndIsPaidExactly) {
     EXPECT_EQ(day.find("UI/Computer/BasketToggle/Count")->get<plat::Text>()->text, "0");
     EXPECT_EQ(day.boxes().size(), 2u);
     EXPECT_EQ(game::SaveGameData::prefabData->size(), 2u);
+    // The crate of the shelf unit, new, at a crate spot, with an identity of its own.
+    const auto crates = day.world().find_objects_of_type<game::BigBoxDataHolder>(true);
+    ASSERT_EQ(crates.size(), 1u);
+    EXPECT_EQ(crates[0]->myType, "Shelf-Single");
+    EXPECT_TRUE(crates[0]->instiatedItem);
+    EXPECT_EQ(crates[0]->UniqueID.size(), 36u);
+    EXPECT_EQ(crates[0]->object().parent()->parent()->name(), "CratePoints");
     EXPECT_EQ(day.find("UI/Computer/Header/Balance")->get<plat::Text>()->text,
               "商店余额:        <color=#14EE00>$</color>371.37");
     EXPECT_EQ(
