@@ -68,6 +68,8 @@ TEST(FirstRunSession, TheNamingPanelTakesTheNameAndPaysTheStartingMoneyOnce) {
   EXPECT_EQ(first.count("UI/NamePanel/Frame/Confirm"), 0u) << "the panel is hidden after OK";
   EXPECT_EQ(first["UI/HUD/TopBar/Balance"], "700.00$");
   EXPECT_EQ(first["World/Store/Facade/ShopNameLabel/Name"], "Corner Grocer");
+  EXPECT_EQ(first["UI/HUD/TopBar/Level"], "商店等级 1");
+  EXPECT_EQ(first["UI/HUD/TopBar/Clock"], "08:01") << "2 s at forty times";
   {
     plat::SaveStore store(std::make_unique<plat::SqliteSaveBackend>(saves));
     EXPECT_EQ(store.load<float>("Balance"), 700.0f);
