@@ -23,17 +23,18 @@ void GameObject::set_layer(int layer) {
   transform_.mark_dirty();  // physics re-reads the layer with the pose
 }
 
-bool GameObject::active_in_hierarchy() const {
-  if (is_template_) return false;
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_self_) return false;
-  return true;
+void GameObject::refresh_activity(bool all) {
+  const bool now = !is_template_ && active_self_ && (!parent_ || parent_->active_in_hierarchy_);
+  if (now == active_in_hierarchy_ && !all) return;
+  active_in_hierarchy_ = now;
+  for (GameObject* k : children_) k->refresh_activity(all);
 }
 
 void GameObject::set_active(bool on) {
   if (active_self_ == on) return;
   const bool was = active_in_hierarchy();
   active_self_ = on;
+  refresh_activity(false);
   if (is_template_ || world_->building_scene()) return;
   const bool now = active_in_hierarchy();
   if (!was && now) world_->on_became_active(*this);

@@ -33,7 +33,8 @@ class GameObject final : public Object {
   void set_layer(int layer);
 
   bool active_self() const { return active_self_; }
-  bool active_in_hierarchy() const;
+  // Kept up to date as the object or an ancestor is shown, hidden or moved to another parent.
+  bool active_in_hierarchy() const { return active_in_hierarchy_; }
   // Shows or hides the object; enable and disable hooks below it run before this returns.
   void set_active(bool on);
 
@@ -118,6 +119,8 @@ class GameObject final : public Object {
   friend class World;
   friend class Transform;
   void detach_from_parent();
+  // Recomputes the cached activity of this object and, where it changed (or `all`), of its subtree.
+  void refresh_activity(bool all);
 
   World* world_;
   std::string name_;
@@ -126,7 +129,8 @@ class GameObject final : public Object {
   bool active_self_ = true;
   bool is_template_ = false;
   bool destroying_ = false;
-  bool in_scene_ = false;  // a root or below one of the current scene
+  bool in_scene_ = false;             // a root or below one of the current scene
+  bool active_in_hierarchy_ = false;  // not a template, and itself and every ancestor active
   std::uint64_t serial_ = 0;
   Transform transform_;
   GameObject* parent_ = nullptr;

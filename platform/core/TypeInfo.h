@@ -349,6 +349,7 @@ struct TypeInfo : StructInfo {
   std::vector<MethodInfo> methods;
   int execution_order = 0;  // lower runs its per-frame update earlier
   bool single = false;      // at most one per object: adding another gives back the one there
+  bool has_update = false;  // overrides on_update: kept in the per-frame update list once started
   std::function<std::unique_ptr<Component>()> create;
   void* (*to_base)(Component*) = nullptr;
   const void* (*to_cbase)(const Component*) = nullptr;
@@ -461,6 +462,7 @@ const TypeInfo& TypeInfo::of() {
     i.create = [] { return std::unique_ptr<Component>(new D()); };
     i.to_base = [](Component* c) -> void* { return static_cast<D*>(c); };
     i.to_cbase = [](const Component* c) -> const void* { return static_cast<const D*>(c); };
+    i.has_update = D::plat_has_update();
     TypeBuilder<D> b(i);
     D::reflect(b);
     return i;
@@ -485,6 +487,10 @@ class TypeRegistry {
   static void reflect(::plat::TypeBuilder<Type>& t);                                                  \
   const ::plat::TypeInfo& type() const override { return ::plat::TypeInfo::of<Type>(); }              \
   std::unique_ptr<::plat::Component> clone() const override { return std::make_unique<Type>(*this); } \
+  /* Whether the kind (or a base of it) has an update of its own; kinds without one cost no frame. */ \
+  static constexpr bool plat_has_update() {                                                           \
+    return !std::is_same_v<decltype(&Type::on_update), void (::plat::Component::*)()>;                \
+  }                                                                                                   \
                                                                                                       \
  public:
 

@@ -60,6 +60,7 @@ void World::attach(GameObject& o, GameObject* parent, bool templ) {
   } else {
     roots_.push_back(&o);
   }
+  o.refresh_activity(true);
   o.transform_.mark_dirty();
 }
 
@@ -234,7 +235,7 @@ void World::run_start_phase(std::uint64_t frame) {
     c->start_queued_ = false;
     if (c->started_ || !c->active_and_enabled()) continue;  // queued again when enabled
     c->started_ = true;
-    if (!c->in_update_list_) {
+    if (c->type().has_update && !c->in_update_list_) {
       c->in_update_list_ = true;
       updaters_.insert(std::upper_bound(updaters_.begin(), updaters_.end(), c, update_before), c);
     }
@@ -247,7 +248,7 @@ void World::run_start_phase(std::uint64_t frame) {
 void World::run_update_phase() {
   for (std::size_t i = 0; i < updaters_.size(); ++i) {
     Component* c = updaters_[i];
-    if (!c->enabled_ || !c->owner_->active_in_hierarchy()) continue;
+    if (!c->enabled_ || !c->owner_->active_in_hierarchy_) continue;
     guarded(*c, "on_update", [c] { c->on_update(); });
   }
 }
