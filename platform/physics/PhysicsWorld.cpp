@@ -186,6 +186,10 @@ void PhysicsWorld::add_object(ColliderRecord& r) {
   r.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                               (query ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
   world_->addCollisionObject(r.object.get(), query ? kQuery : kSolid, query ? 0 : kBody);
+  // Asleep for good: Bullet then neither recomputes its bounds each step (sync does it when the object
+  // moves) nor tests it against bodies that are asleep too. Awake bodies still collide with it, and ray
+  // casts, sweeps and trigger tests see it as before.
+  r.object->forceActivationState(ISLAND_SLEEPING);
   r.in_world = true;
 }
 

@@ -111,6 +111,29 @@ TEST_F(PhysicsTest, TakingAwayTheSupportWakesTheBody) {
   EXPECT_NEAR(b->transform().position().y, 0.5f, 0.05f);
 }
 
+// Fixed colliders rest asleep: what moves them must still reach the bodies that sleep on or under them.
+TEST_F(PhysicsTest, SleepingBodiesNoticeFixedCollidersThatMoveOrArrive) {
+  floor();
+  plat::GameObject* shelf = box("Shelf", Vec3(0, 1, 0), Vec3(2, 0.2f, 2));
+  plat::GameObject* on_shelf = dynamic_box("OnShelf", Vec3(0, 1.61f, 0));
+  plat::GameObject* on_floor = dynamic_box("OnFloor", Vec3(5, 0.51f, 0));
+  frames(300);
+  ASSERT_TRUE(body(on_shelf)->is_sleeping());
+  ASSERT_TRUE(body(on_floor)->is_sleeping());
+  // A fixed collider moved away: the box on it falls to the floor.
+  shelf->transform().set_position(Vec3(0, 1, 8));
+  frames(150);
+  EXPECT_NEAR(on_shelf->transform().position().y, 0.5f, 0.05f);
+  // A fixed collider that appears inside a sleeping box pushes it out.
+  box("Post", Vec3(5, 0.5f, 0.9f), Vec3(1, 1, 1));
+  frames(150);
+  EXPECT_GT(std::abs(on_floor->transform().position().z), 0.05f);
+  // A new box dropped on a sleeping one lands on it.
+  plat::GameObject* top = dynamic_box("Top", Vec3(0, 2.5f, 0));
+  frames(300);
+  EXPECT_NEAR(top->transform().position().y, 1.5f, 0.05f);
+}
+
 TEST_F(PhysicsTest, GravitySwitchAndSetVelocity) {
   plat::GameObject* b = dynamic_box("Float", Vec3(0, 5, 0));
   body(b)->set_use_gravity(false);
