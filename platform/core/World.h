@@ -48,6 +48,8 @@ class World {
   // freed and every Ref to it reads empty. Safe from inside the object's own hooks and routines.
   void destroy(GameObject* o);
   void destroy(Component* c);
+  // Something was destroyed this frame and is not freed yet.
+  bool has_pending_destroys() const { return !pending_objects_.empty() || !pending_components_.empty(); }
 
   const std::vector<GameObject*>& roots() const { return roots_; }
   // "Name/Child/Grandchild" from the scene roots (a leading '/' is allowed).

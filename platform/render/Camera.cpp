@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/RenderRegistry.h"
 #include "platform/render/Screen.h"
 
 namespace plat {
@@ -18,14 +19,19 @@ PLAT_REFLECT(Camera) {
 
 Camera* Camera::main() {
   if (!Engine::has_current()) return nullptr;
+  const World& world = Engine::current().world();
   Camera* first = nullptr;
-  for (Camera* c : Engine::current().world().find_objects_of_type<Camera>()) {
-    if (!c->active_and_enabled()) continue;
+  for (const RenderRegistry::Entry& e : RenderRegistry::list(RenderRegistry::Kind::Camera)) {
+    auto* c = static_cast<Camera*>(e.component.get());
+    if (!c || &c->object().world() != &world || !c->active_and_enabled()) continue;
     if (c->object().tag() == "MainCamera") return c;
     if (!first) first = c;
   }
   return first;
 }
+
+void Camera::on_enable() { RenderRegistry::add(RenderRegistry::Kind::Camera, *this); }
+void Camera::on_disable() { RenderRegistry::remove(RenderRegistry::Kind::Camera, *this); }
 
 Ray Camera::screen_ray(Vec2 point) const {
   const Vec2 size = Screen::size();

@@ -18,7 +18,8 @@ class Camera : public Component {
   float near_clip = 0.1f;
   float far_clip = 1000.0f;
 
-  // The enabled camera on an active object tagged "MainCamera", else the first enabled one.
+  // The enabled camera on an active object tagged "MainCamera", else the first enabled one (the
+  // earliest made of them in both cases).
   static Camera* main();
 
   // The ray from the eye through a screen point (pixels, y down), in world space.
@@ -31,6 +32,10 @@ class Camera : public Component {
   // given width / height.
   glm::mat4 view_matrix() const;
   glm::mat4 projection_matrix(float aspect) const;
+
+  // Listed in the render registry while shown.
+  void on_enable() override;
+  void on_disable() override;
 };
 
 }  // namespace plat

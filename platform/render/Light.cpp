@@ -1,5 +1,7 @@
 #include "platform/render/Light.h"
 
+#include "platform/render/RenderRegistry.h"
+
 namespace plat {
 
 PLAT_REFLECT(Light) {
@@ -8,5 +10,8 @@ PLAT_REFLECT(Light) {
       .field("intensity", &Light::intensity)
       .field("range", &Light::range);
 }
+
+void Light::on_enable() { RenderRegistry::add(RenderRegistry::Kind::Drawn, *this); }
+void Light::on_disable() { RenderRegistry::remove(RenderRegistry::Kind::Drawn, *this); }
 
 }  // namespace plat

@@ -15,6 +15,10 @@ class Light : public Component {
   Color color{1, 1, 1, 1};
   float intensity = 1.0f;
   float range = 10.0f;  // point lights only
+
+  // Listed in the render registry while shown.
+  void on_enable() override;
+  void on_disable() override;
 };
 
 }  // namespace plat

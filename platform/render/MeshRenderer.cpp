@@ -1,6 +1,7 @@
 #include "platform/render/MeshRenderer.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/render/RenderRegistry.h"
 
 namespace plat {
 
@@ -12,5 +13,8 @@ Bounds MeshRenderer::local_bounds() const {
 }
 
 Bounds MeshRenderer::bounds() const { return local_bounds().transformed(transform().local_to_world()); }
+
+void MeshRenderer::on_enable() { RenderRegistry::add(RenderRegistry::Kind::Drawn, *this); }
+void MeshRenderer::on_disable() { RenderRegistry::remove(RenderRegistry::Kind::Drawn, *this); }
 
 }  // namespace plat

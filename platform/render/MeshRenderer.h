@@ -28,6 +28,10 @@ class MeshRenderer : public Component {
   // Computed from the transform whether or not the renderer is switched on.
   Bounds bounds() const;
 
+  // Listed in the render registry while shown.
+  void on_enable() override;
+  void on_disable() override;
+
   // The fields, shared with renderer types built on this one.
   template <class D>
   static void reflect_renderer(TypeBuilder<D>& t) {

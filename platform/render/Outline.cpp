@@ -1,5 +1,7 @@
 #include "platform/render/Outline.h"
 
+#include "platform/render/RenderRegistry.h"
+
 namespace plat {
 
 PLAT_REFLECT(Outline) { t.field("color", &Outline::color).field("width", &Outline::width); }
@@ -16,5 +18,8 @@ void Outline::set_hover(bool controlled, bool hovered) {
   live_.controlled = controlled;
   live_.hovered = controlled && hovered;
 }
+
+void Outline::on_enable() { RenderRegistry::add(RenderRegistry::Kind::Outline, *this); }
+void Outline::on_disable() { RenderRegistry::remove(RenderRegistry::Kind::Outline, *this); }
 
 }  // namespace plat

@@ -25,6 +25,10 @@ class Outline : public Component {
   void set_hover(bool controlled, bool hovered);
   bool hover_controlled() const { return live_.controlled; }
 
+  // Listed in the render registry while shown.
+  void on_enable() override;
+  void on_disable() override;
+
  private:
   struct Live {
     bool controlled = false;

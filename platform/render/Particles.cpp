@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/render/RenderRegistry.h"
 
 namespace plat {
 
@@ -44,9 +45,13 @@ float Particles::progress() const {
 }
 
 void Particles::on_enable() {
+  RenderRegistry::add(RenderRegistry::Kind::Drawn, *this);
   if (play_on_awake) play();
 }
 
-void Particles::on_disable() { stop(); }
+void Particles::on_disable() {
+  RenderRegistry::remove(RenderRegistry::Kind::Drawn, *this);
+  stop();
+}
 
 }  // namespace plat

@@ -7,6 +7,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
 #include "platform/render/Particles.h"
+#include "platform/render/RenderRegistry.h"
 #include "platform/render/SkinnedRenderer.h"
 
 namespace plat {
@@ -14,46 +15,53 @@ namespace {
 
 constexpr Color kNoMaterial{0.8f, 0.8f, 0.8f, 1.0f};
 
-void walk(const GameObject& o, const Outline* outline, RenderScene& out) {
-  if (!o.active_self() || o.is_destroying()) return;
-  if (const Outline* own = o.get<Outline>()) outline = own;
-  const glm::mat4& world = o.transform().local_to_world();
-  for (const auto& c : o.components()) {
-    if (!c->enabled()) continue;
-    if (const auto* r = dynamic_cast<const MeshRenderer*>(c.get())) {
+}  // namespace
+
+RenderScene RenderScene::gather(const World& world) {
+  RenderScene s;
+  s.camera = Camera::main();
+  // Outlines only matter while one is lit (the hovered box or unit); each item then finds its nearest.
+  bool any_lit = false;
+  for (const RenderRegistry::Entry& e : RenderRegistry::list(RenderRegistry::Kind::Outline)) {
+    const auto* o = static_cast<const Outline*>(e.component.get());
+    if (o && &o->object().world() == &world && o->lit()) {
+      any_lit = true;
+      break;
+    }
+  }
+  const bool destroys = world.has_pending_destroys();
+  for (const RenderRegistry::Entry& e : RenderRegistry::list(RenderRegistry::Kind::Drawn)) {
+    const Component* c = e.component.get();
+    if (!c) continue;
+    const GameObject& o = c->object();
+    if (&o.world() != &world || !c->active_and_enabled()) continue;
+    if (destroys && o.is_destroying()) continue;  // destroyed this frame: gone from the picture at once
+    if (const auto* r = dynamic_cast<const MeshRenderer*>(c)) {
       DrawItem d;
       d.renderer = r;
-      d.world = world;
+      d.world = o.transform().local_to_world();
       d.shape = r->shape;
       d.mesh = r->mesh.get();
       const Material* m = r->material.get();
       d.color = m ? m->color : kNoMaterial;
       if (m) d.texture = m->texture;
       d.skinned = dynamic_cast<const SkinnedRenderer*>(r) != nullptr;
+      const Outline* outline = any_lit ? o.get_in_parent<Outline>() : nullptr;
       if (outline && outline->lit()) {
         d.outlined = true;
         d.outline_color = outline->color;
         d.outline_width = outline->width;
       }
-      out.items.push_back(std::move(d));
-    } else if (const auto* p = dynamic_cast<const Particles*>(c.get())) {
+      s.items.push_back(std::move(d));
+    } else if (const auto* p = dynamic_cast<const Particles*>(c)) {
       if (!p->is_playing()) continue;
-      out.particles.push_back(
+      s.particles.push_back(
           ParticleItem{p, o.transform().position(), p->color, p->size, p->count, p->progress()});
-    } else if (const auto* l = dynamic_cast<const Light*>(c.get())) {
-      out.lights.push_back(LightItem{l->point, o.transform().position(), o.transform().forward(), l->color,
-                                     l->intensity, l->range});
+    } else if (const auto* l = dynamic_cast<const Light*>(c)) {
+      s.lights.push_back(LightItem{l->point, o.transform().position(), o.transform().forward(), l->color,
+                                   l->intensity, l->range});
     }
   }
-  for (const GameObject* k : o.children()) walk(*k, outline, out);
-}
-
-}  // namespace
-
-RenderScene RenderScene::gather(const World& world) {
-  RenderScene s;
-  s.camera = Camera::main();
-  for (const GameObject* r : world.roots()) walk(*r, nullptr, s);
   return s;
 }
 

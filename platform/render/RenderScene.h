@@ -1,5 +1,6 @@
 #pragma once
-// A read-only snapshot of what to draw this frame, gathered from the scene's shown objects: the
+// A read-only snapshot of what to draw this frame, gathered from the render registry (the shown
+// renderers, effects and lights, in the order they were made; never a walk over the world): the
 // renderers with their world matrices, materials and outlines, the playing particle effects, the
 // lights, and the camera to draw from (Camera::main()). The window gathers one per frame in its
 // render phase; tests read it to check what a player would see.

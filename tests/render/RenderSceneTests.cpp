@@ -1,7 +1,10 @@
 // What the window is given to draw.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/core/Engine.h"
+#include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -99,6 +102,56 @@ TEST(RenderScene, PlayingEffectsLightsAndTheCamera) {
   EXPECT_EQ(s.particles[0].position, Vec3(0, 1, 0));
   p->stop();
   EXPECT_TRUE(RenderScene::gather(e.world()).particles.empty());
+}
+
+// What is drawn and the camera follow copies, show and hide, switching and destroying, in the order the
+// objects were made.
+TEST(RenderScene, FollowsCopiesShowHideAndDestroysInCreationOrder) {
+  Engine e;
+  World& w = e.world();
+  GameObject* tmpl = w.create_template("Crate");
+  tmpl->add<MeshRenderer>();
+  w.create_template("Lid", tmpl)->add<MeshRenderer>();
+  EXPECT_TRUE(RenderScene::gather(w).items.empty()) << "templates are never drawn";
+
+  GameObject* first = w.instantiate(*tmpl);
+  GameObject* wall = w.create("Wall");
+  wall->add<MeshRenderer>();
+  GameObject* second = w.instantiate(*tmpl);
+  auto names = [&w] {
+    std::string out;
+    for (const DrawItem& d : RenderScene::gather(w).items) out += d.renderer->object().name() + " ";
+    return out;
+  };
+  EXPECT_EQ(names(), "Crate Lid Wall Crate Lid ");
+  first->set_active(false);
+  EXPECT_EQ(names(), "Wall Crate Lid ");
+  first->set_active(true);
+  second->child(0)->get<MeshRenderer>()->set_enabled(false);
+  EXPECT_EQ(names(), "Crate Lid Wall Crate ");
+  destroy(first);
+  EXPECT_EQ(names(), "Wall Crate ");
+  e.tick(10'000'000);
+  EXPECT_EQ(names(), "Wall Crate ");
+
+  // The camera: the "MainCamera" one while it is shown and on, else the first made of the others.
+  GameObject* side = w.create("Side");
+  auto* side_cam = side->add<Camera>();
+  GameObject* eye = w.create("Eye");
+  eye->set_tag("MainCamera");
+  auto* main_cam = eye->add<Camera>();
+  w.create("Other")->add<Camera>();
+  EXPECT_EQ(Camera::main(), main_cam);
+  eye->set_active(false);
+  EXPECT_EQ(Camera::main(), side_cam);
+  eye->set_active(true);
+  main_cam->set_enabled(false);
+  EXPECT_EQ(Camera::main(), side_cam);
+  main_cam->set_enabled(true);
+  EXPECT_EQ(Camera::main(), main_cam);
+  destroy(eye);
+  e.tick(10'000'000);
+  EXPECT_EQ(Camera::main(), side_cam);
 }
 
 }  // namespace
