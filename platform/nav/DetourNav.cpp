@@ -1,6 +1,8 @@
 #include "platform/nav/DetourNav.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -19,21 +21,40 @@ void DetourNav::QueryDeleter::operator()(dtNavMeshQuery* q) const { dtFreeNavMes
 DetourNav::DetourNav(NavBuildSettings settings) : settings_(settings) {}
 DetourNav::~DetourNav() = default;
 
-void DetourNav::rebuild(const std::vector<NavBox>& surfaces, const std::vector<NavBox>& obstacles) {
-  query_.reset();
-  mesh_.reset();
+void DetourNav::rebuild(const std::vector<NavBox>& surfaces, const std::vector<NavBox>& obstacles,
+                        const NavChange& change) {
   surfaces_ = surfaces;
+  obstacles_ = obstacles;
+  if (tiles_.ready() && !change.whole && tiles_.covers(surfaces)) {
+    for (const NavBox& b : change.boxes) tiles_.queue(b);
+    return;
+  }
+  // A new grid (the first build, or surfaces beyond the old one): built whole at once.
+  query_.reset();
   std::string error;
-  mesh_ = NavMeshBuilder::build(surfaces, obstacles, settings_, error);
+  if (!tiles_.init(surfaces, settings_, error)) {
+    if (!error.empty()) Log::error(error);
+    return;
+  }
+  tiles_.build(-1, surfaces_, obstacles_, error);
   if (!error.empty()) Log::error(error);
-  if (!mesh_) return;
   query_.reset(dtAllocNavMeshQuery());
-  if (!query_ || dtStatusFailed(query_->init(mesh_.get(), kMaxSearchNodes))) {
+  if (!query_ || dtStatusFailed(query_->init(tiles_.mesh(), kMaxSearchNodes))) {
     Log::error("the navmesh query could not be set up");
     query_.reset();
-    mesh_.reset();
+    tiles_.clear();
   }
 }
+
+bool DetourNav::build_step(bool all) {
+  if (!tiles_.ready()) return true;
+  std::string error;
+  tiles_.build(all ? -1 : std::max(1, tiles_per_frame), surfaces_, obstacles_, error);
+  if (!error.empty()) Log::error(error);
+  return tiles_.queued() == 0;
+}
+
+float DetourNav::change_margin() const { return settings_.agent_radius + 2.0f * settings_.cell_size; }
 
 bool DetourNav::nearest_point(const Vec3& p, Vec3& out) const {
   if (!query_ || !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;

@@ -152,9 +152,15 @@ void NavAgent::advance(NavService& nav, float dt) {
   if (!s.has_destination) return halt();
 
   const Vec3 here = feet();
-  if (s.needs_plan || !s.placed || s.planned_version != nav.mesh_version() ||
-      glm::distance(here, s.last_feet) > kMovedTolerance)
+  if (s.needs_plan || !s.placed || glm::distance(here, s.last_feet) > kMovedTolerance) {
     plan(nav, here);
+  } else if (s.planned_version != nav.mesh_version()) {
+    // Walkable space changed: plan again only when the change touches the way still to go.
+    if (nav.path_touched_since(s.planned_version, s.path, s.next, here))
+      plan(nav, here);
+    else
+      s.planned_version = nav.mesh_version();
+  }
   const std::vector<Vec3>& c = s.path.corners;
   if (is_stopped || s.path.status == NavPathStatus::None || !(dt > 0.0f) || !(speed > 0.0f)) return halt();
   if (s.next >= c.size() || s.remaining <= stopping_distance) return halt();  // arrived

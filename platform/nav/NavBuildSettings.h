@@ -12,6 +12,7 @@ struct NavBuildSettings {
   float max_climb = 0.3f;     // highest step between walkable surfaces
   float max_slope = 45.0f;    // steepest walkable surface, degrees
   int max_cells = 2048;       // largest grid side in cells
+  int tile_cells = 40;  // side of a navmesh tile in cells: a fixture change rebuilds the tiles it reaches
   // Half-size of the box searched for the walkable point nearest to an agent or a destination.
   Vec3 snap_extent{3.0f, 4.0f, 3.0f};
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
@@ -9,9 +10,6 @@
 #include <Recast.h>
 
 namespace plat {
-
-void NavMeshDeleter::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
-
 namespace {
 
 constexpr unsigned short kWalkFlag = 1;
@@ -50,30 +48,27 @@ std::string fail(BuildContext& ctx, const char* step) {
 
 }  // namespace
 
-NavMeshPtr NavMeshBuilder::build(const std::vector<NavBox>& surfaces, const std::vector<NavBox>& obstacles,
-                                 const NavBuildSettings& s, std::string& error) {
+int NavMeshBuilder::border_cells(const NavBuildSettings& s, float cell) {
+  return std::max(0, cells_up(s.agent_radius, cell)) + 3;
+}
+
+unsigned char* NavMeshBuilder::build_tile(const NavTileSpec& tile, const std::vector<const NavBox*>& surfaces,
+                                          const std::vector<const NavBox*>& obstacles,
+                                          const NavBuildSettings& s, int& size, std::string& error) {
   error.clear();
+  size = 0;
   std::vector<float> verts;
   std::vector<int> tris;
-  for (const NavBox& b : surfaces) {
+  for (const NavBox* b : surfaces) {
     const int base = static_cast<int>(verts.size() / 3);
-    for (const Vec3& v : b.top_face()) verts.insert(verts.end(), {v.x, v.y, v.z});
+    for (const Vec3& v : b->top_face()) verts.insert(verts.end(), {v.x, v.y, v.z});
     tris.insert(tris.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
   if (tris.empty()) return nullptr;
-  for (float v : verts)
-    if (!std::isfinite(v)) {
-      error = "the navmesh could not be built: a walkable surface has a non-finite position or size";
-      return nullptr;
-    }
   const int nverts = static_cast<int>(verts.size() / 3), ntris = static_cast<int>(tris.size() / 3);
 
   rcConfig cfg{};
-  rcCalcBounds(verts.data(), nverts, cfg.bmin, cfg.bmax);
-  cfg.bmin[1] -= 1.0f;
-  cfg.bmax[1] += s.agent_height + 1.0f;
-  const float extent = std::max(cfg.bmax[0] - cfg.bmin[0], cfg.bmax[2] - cfg.bmin[2]);
-  cfg.cs = std::max(s.cell_size, extent / static_cast<float>(std::max(s.max_cells, 16)));
+  cfg.cs = tile.cell;
   cfg.ch = s.cell_height;
   cfg.walkableSlopeAngle = s.max_slope;
   cfg.walkableHeight = std::max(3, cells_up(s.agent_height, cfg.ch));
@@ -86,7 +81,18 @@ NavMeshPtr NavMeshBuilder::build(const std::vector<NavBox>& surfaces, const std:
   cfg.maxVertsPerPoly = 6;
   cfg.detailSampleDist = cfg.cs * 6.0f;
   cfg.detailSampleMaxError = cfg.ch;
-  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+  cfg.tileSize = tile.cells;
+  cfg.borderSize = border_cells(s, cfg.cs);
+  cfg.width = cfg.tileSize + 2 * cfg.borderSize;
+  cfg.height = cfg.tileSize + 2 * cfg.borderSize;
+  const float side = static_cast<float>(tile.cells) * cfg.cs,
+              pad = static_cast<float>(cfg.borderSize) * cfg.cs;
+  cfg.bmin[0] = tile.min.x - pad;
+  cfg.bmin[1] = tile.min.y;
+  cfg.bmin[2] = tile.min.z - pad;
+  cfg.bmax[0] = tile.min.x + side + pad;
+  cfg.bmax[1] = tile.top;
+  cfg.bmax[2] = tile.min.z + side + pad;
 
   BuildContext ctx;
   Heightfield hf(rcAllocHeightfield());
@@ -112,17 +118,18 @@ NavMeshPtr NavMeshBuilder::build(const std::vector<NavBox>& surfaces, const std:
     return nullptr;
   }
   hf.reset();
+  if (chf->spanCount == 0) return nullptr;
 
   // Carve the obstacles before the erosion, so that agents keep their radius away from them too.
-  for (const NavBox& o : obstacles) {
+  for (const NavBox* o : obstacles) {
     std::vector<float> outline;
-    for (const Vec2& p : o.footprint()) outline.insert(outline.end(), {p.x, 0.0f, p.y});
+    for (const Vec2& p : o->footprint()) outline.insert(outline.end(), {p.x, 0.0f, p.y});
     if (outline.size() < 9) continue;
     rcMarkConvexPolyArea(&ctx, outline.data(), static_cast<int>(outline.size() / 3),
-                         o.min_y() - s.agent_height, o.max_y(), RC_NULL_AREA, *chf);
+                         o->min_y() - s.agent_height, o->max_y(), RC_NULL_AREA, *chf);
   }
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
-      !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
+      !rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) {
     error = fail(ctx, "regions");
     return nullptr;
   }
@@ -131,18 +138,19 @@ NavMeshPtr NavMeshBuilder::build(const std::vector<NavBox>& surfaces, const std:
     error = fail(ctx, "contours");
     return nullptr;
   }
+  if (cset->nconts == 0) return nullptr;
   PolyMesh pmesh(rcAllocPolyMesh());
   if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) {
     error = fail(ctx, "polygons");
     return nullptr;
   }
+  if (pmesh->npolys == 0) return nullptr;  // obstacles cover the tile
   Detail dmesh(rcAllocPolyMeshDetail());
   if (!dmesh ||
       !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) {
     error = fail(ctx, "detail mesh");
     return nullptr;
   }
-  if (pmesh->npolys == 0) return nullptr;  // obstacles cover every surface
   for (int i = 0; i < pmesh->npolys; ++i) {
     const bool walkable = pmesh->areas[i] == RC_WALKABLE_AREA;
     pmesh->areas[i] = 0;
@@ -165,24 +173,20 @@ NavMeshPtr NavMeshBuilder::build(const std::vector<NavBox>& surfaces, const std:
   p.walkableHeight = s.agent_height;
   p.walkableRadius = s.agent_radius;
   p.walkableClimb = s.max_climb;
+  p.tileX = tile.tx;
+  p.tileY = tile.tz;
+  p.tileLayer = 0;
   rcVcopy(p.bmin, pmesh->bmin);
   rcVcopy(p.bmax, pmesh->bmax);
   p.cs = cfg.cs;
   p.ch = cfg.ch;
   p.buildBvTree = true;
   unsigned char* data = nullptr;
-  int size = 0;
   if (!dtCreateNavMeshData(&p, &data, &size)) {
-    error = "the navmesh could not be built (tile data; too many vertices for one tile?)";
+    error = "the navmesh could not be built (tile data)";
     return nullptr;
   }
-  NavMeshPtr mesh(dtAllocNavMesh());
-  if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
-    dtFree(data);
-    error = "the navmesh could not be built (tile init)";
-    return nullptr;
-  }
-  return mesh;
+  return data;
 }
 
 }  // namespace plat

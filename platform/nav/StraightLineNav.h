@@ -12,7 +12,7 @@ class StraightLineNav : public NavService {
   NavPath find_path(const Vec3& from, const Vec3& to) const override;
 
  protected:
-  void rebuild(const std::vector<NavBox>&, const std::vector<NavBox>&) override {}
+  void rebuild(const std::vector<NavBox>&, const std::vector<NavBox>&, const NavChange&) override {}
 };
 
 }  // namespace plat

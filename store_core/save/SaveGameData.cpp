@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/nav/NavService.h"
 #include "platform/render/Material.h"
 #include "platform/save/SaveStore.h"
 #include "platform/text/Text.h"
@@ -21,6 +22,9 @@
 namespace game {
 
 namespace {
+// A restored unit moves to its stored place 0.2 s after it starts (ShelfDataHolder); a little later every
+// restored fixture stands.
+constexpr float kFixturesStand = 0.22f;
 plat::SaveStore& store() { return plat::SaveStore::current(); }
 std::string key(const std::string& id, std::string_view suffix) { return id + std::string(suffix); }
 }  // namespace
@@ -182,10 +186,18 @@ plat::Routine SaveGameData::restore() {
       }
     }
 
-  // Fixtures and employees, all in one frame.
+  // Fixtures and employees, all in one frame. Walkable space is rebuilt once, when every unit
+  // stands at its stored place (a unit moves there itself a moment after it starts).
   if (store().exists(SaveKeys::kShelfData))
     if (auto list = store().load<std::vector<std::string>>(SaveKeys::kShelfData)) {
       shelfData = *list;
+      plat::NavService* nav = plat::NavService::current();
+      if (nav && !list->empty()) {
+        nav->hold();
+        invoke_after(kFixturesStand, [] {
+          if (plat::NavService* n = plat::NavService::current()) n->release();
+        });
+      }
       for (const std::string& id : *list) restore_fixture(id);
     }
 

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Run.h"
 #include "platform/core/World.h"
+#include "platform/nav/NavObstacle.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/RigidBody.h"
@@ -146,6 +147,9 @@ GameObject* ShelvesWorld::make_unit_template(const std::string& kind, int bars, 
   GameObject* root = w.create_template(kind);
   root->set_layer(game::Layers::FixtureLayer);
   root->add<plat::BoxCollider>()->size = Vec3(0.1f);
+  auto* obstacle = root->add<plat::NavObstacle>();  // as the shipped units carry
+  obstacle->size = Vec3(2, 2, 0.6f);
+  obstacle->center = Vec3(0, 1, 0);
   auto* unit = root->add<game::ShelfDataHolder>();
   unit->Capable = capable;
   unit->myType = ghost;

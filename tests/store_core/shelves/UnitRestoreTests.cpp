@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/nav/NavService.h"
 #include "platform/save/SaveStore.h"
 #include "platform/ui/Text.h"
 #include "store_core/hub/ShopVariable.h"
@@ -46,6 +47,38 @@ class UnitRestore : public ShelvesWorld {
     s.save("F1Bar03npcHeld", "Milk", kShelf);  // nothing on the bar, but restockers still bring milk
   }
 };
+
+// The restore places every unit in one frame and each moves to its stored place a moment later: walkable
+// space is rebuilt once, after they stand, not for each unit nor at each step.
+TEST_F(UnitRestore, WalkableSpaceIsRebuiltOnceAfterTheUnitsStand) {
+  plat::SaveStore& s = save();
+  s.save("Tutorial", true);
+  s.save("shelfData", Strings{"U1", "U2", "U3"});
+  for (int i = 1; i <= 3; ++i) {
+    const std::string id = "U" + std::to_string(i);
+    s.save(id + "myType", "Shelf - Single");
+    s.save(id + "pos", Vec3(3.0f * static_cast<float>(i), 0, 6));
+  }
+  load_store();
+  plat::NavService* nav = plat::NavService::current();
+  ASSERT_NE(nav, nullptr);
+  step();
+  const std::uint64_t first = nav->mesh_version();
+  std::vector<int> rebuilt_at;
+  for (int f = 0; f < 100; ++f) {
+    const std::uint64_t before = nav->mesh_version();
+    step();
+    if (nav->mesh_version() != before) {
+      rebuilt_at.push_back(f);
+      for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(near(unit("U" + std::to_string(i))->transform().position(), Vec3(3.0f * i, 0, 6)))
+            << "rebuilt before U" << i << " stood at its place";
+    }
+  }
+  EXPECT_EQ(rebuilt_at.size(), 1u);
+  EXPECT_EQ(nav->mesh_version(), first + 1);
+  EXPECT_FALSE(nav->held());
+}
 
 TEST_F(UnitRestore, EveryBranchInOneStep) {
   write_fridge();
