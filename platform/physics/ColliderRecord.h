@@ -4,6 +4,7 @@
 // static obstacle that bodies collide with.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <btBulletCollisionCommon.h>
 
@@ -37,6 +38,18 @@ struct ColliderRecord {
   bool attach_dirty = true;
   ColliderRole role = ColliderRole::Solid;
   BodyRecord* body = nullptr;
+  // Bumped whenever sync puts the Bullet object somewhere new or changes its shape, role or layer.
+  std::uint64_t placed = 0;
+
+  // A trigger volume's exact overlap test with each collider its bounds reached in the last step, by
+  // serial; a pair whose two sides have not been placed anew since is not tested again.
+  struct Seen {
+    std::uint64_t serial;
+    std::uint64_t placed;
+    bool overlaps;
+  };
+  std::vector<Seen> seen;
+  std::uint64_t seen_placed = 0;  // this volume's `placed` when `seen` was made
 };
 
 }  // namespace plat

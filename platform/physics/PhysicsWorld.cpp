@@ -255,6 +255,7 @@ void PhysicsWorld::sync_collider(ColliderRecord& r) {
   r.layer = layer;
   r.role = role;
   r.fresh = false;
+  ++r.placed;
   r.object->setUserIndex(layer);
   if (r.body) {
     r.body->members_dirty |= readd;
@@ -468,34 +469,60 @@ void PhysicsWorld::update_triggers() {
     if (r->role == ColliderRole::Trigger && r->in_world) volumes.push_back(r.get());
   std::sort(volumes.begin(), volumes.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
 
-  struct Overlaps : btCollisionWorld::ContactResultCallback {
+  // What a volume's bounds reach (the same candidates as a contact test of the volume).
+  struct Reached : btBroadphaseAabbCallback {
     const btCollisionObject* self = nullptr;
     std::vector<ColliderRecord*> found;
-    bool needsCollision(btBroadphaseProxy* p) const override {
-      return (p->m_collisionFilterGroup & (kSolid | kQuery)) != 0;
+    bool process(const btBroadphaseProxy* p) override {
+      if (!(p->m_collisionFilterGroup & (kSolid | kQuery))) return true;
+      const auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);
+      if (o != self)
+        if (ColliderRecord* r = record_of(o)) found.push_back(r);
+      return true;
     }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper* w1, int, int) override {
-      if (cp.getDistance() > -kTouchSlop) return 0;  // touching is not overlapping
-      const btCollisionObject* o =
-          w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
-      if (ColliderRecord* r = record_of(o)) found.push_back(r);
+  };
+  // The exact test of one pair.
+  struct Overlap : btCollisionWorld::ContactResultCallback {
+    bool overlaps = false;
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+      if (cp.getDistance() <= -kTouchSlop) overlaps = true;  // touching is not overlapping
       return 0;
     }
   };
 
   std::vector<TriggerTracker::Overlap> now;
+  std::vector<ColliderRecord::Seen> seen;
   for (ColliderRecord* v : volumes) {
-    Overlaps cb;
-    cb.self = v->object.get();
-    world_->contactTest(v->object.get(), cb);
-    std::sort(cb.found.begin(), cb.found.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
-    cb.found.erase(std::unique(cb.found.begin(), cb.found.end()), cb.found.end());
-    for (ColliderRecord* o : cb.found) {
+    Reached reached;
+    reached.self = v->object.get();
+    btVector3 mn, mx;
+    v->object->getCollisionShape()->getAabb(v->object->getWorldTransform(), mn, mx);
+    broadphase_->aabbTest(mn, mx, reached);
+    auto& found = reached.found;
+    std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    // Neither side placed anew since the last step: the last answer holds.
+    const bool volume_still = v->seen_placed == v->placed;
+    auto old = v->seen.begin();
+    seen.clear();
+    for (ColliderRecord* o : found) {
       if (o->role == ColliderRole::Trigger || !layers_collide(v->layer, o->layer)) continue;
       if (related(v->collider->object(), o->collider->object())) continue;
-      now.emplace_back(v->collider, o->collider);
+      while (old != v->seen.end() && old->serial < o->serial) ++old;
+      bool overlaps;
+      if (volume_still && old != v->seen.end() && old->serial == o->serial && old->placed == o->placed) {
+        overlaps = old->overlaps;
+      } else {
+        Overlap test;
+        world_->contactPairTest(v->object.get(), o->object.get(), test);
+        overlaps = test.overlaps;
+      }
+      seen.push_back({o->serial, o->placed, overlaps});
+      if (overlaps) now.emplace_back(v->collider, o->collider);
     }
+    v->seen.swap(seen);
+    v->seen_placed = v->placed;
   }
   deliver(triggers_.update(now));
 }

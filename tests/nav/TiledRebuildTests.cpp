@@ -53,7 +53,6 @@ TEST(TiledNav, AChangeRebuildsTheTilesItReachesAFewPerFrame) {
 
 TEST(TiledNav, AgentsPlanAgainOnlyWhenTheChangeTouchesTheirWay) {
   Scene s;
-  DetourNav& nav = nav_of(s);
   s.floor(Vec3(40, 0.1f, 40));
   GameObject* target = s.point(Vec3(15, 0, 0));
   NavAgent* a = s.agent(Vec3(-15, 0, 0), target);
@@ -62,8 +61,10 @@ TEST(TiledNav, AgentsPlanAgainOnlyWhenTheChangeTouchesTheirWay) {
   const Vec3 planned_from = a->path().corners.front();
 
   // Far from its way: the agent keeps its plan (a new plan would start where it stands now).
+  const auto built = nav_of(s).mesh_version();
   s.fixture(Vec3(2, 2, 2), 0, 15);
   s.frame();
+  ASSERT_EQ(nav_of(s).mesh_version(), built + 1);
   EXPECT_EQ(a->path().corners.front(), planned_from);
   // Across its way: it plans again from where it stands and walks round.
   s.fixture(Vec3(2, 2, 2), 5, 0);

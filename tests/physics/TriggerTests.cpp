@@ -194,3 +194,24 @@ TEST_F(PhysicsTest, SceneUnloadEndsPairsSilently) {
   engine.world().unload_scene();
   EXPECT_EQ(plat::Log::error_count(), 0u);
 }
+
+// Pairs whose sides keep still are not tested again each step; moving or reshaping either side is.
+TEST_F(PhysicsTest, StillPairsKeepTheirAnswerUntilEitherSideChanges) {
+  TriggerLog* zone = trigger("Zone", Vec3(10, 0, 0));
+  plat::GameObject* crate = box("Crate", Vec3(0, 0, 0), Vec3(0.5f));
+  frames(3);
+  EXPECT_EQ(zone->take(), Events{});
+  zone->transform().set_position(Vec3(0.5f, 0, 0));  // the volume moves onto the crate
+  frames(3);
+  EXPECT_EQ(zone->take(), (Events{"enter:Crate", "stay:Crate", "stay:Crate"}));
+  collider(crate)->size = Vec3(0.1f);  // shrunk out of the volume's reach without moving
+  collider(crate)->center = Vec3(-1.4f, 0, 0);
+  frames(2);
+  EXPECT_EQ(zone->take(), Events{"exit:Crate"});
+  collider(crate)->center = Vec3(0, 0, 0);
+  frames(1);
+  EXPECT_EQ(zone->take(), Events{"enter:Crate"});
+  zone->transform().set_position(Vec3(10, 0, 0));
+  frames(1);
+  EXPECT_EQ(zone->take(), Events{"exit:Crate"});
+}
