@@ -69,6 +69,15 @@ double Clock::wall_seconds() const {
 
 std::int64_t seconds_to_ns(float seconds) {
   if (!(seconds > 0.0f)) return 0;
+  // Animators ask for the same few clip lengths every frame: the last answers are kept.
+  struct Known {
+    float seconds = 0.0f;
+    std::int64_t ns = 0;
+  };
+  thread_local Known known[8];
+  thread_local unsigned next = 0;
+  for (const Known& k : known)
+    if (k.seconds == seconds && k.ns != 0) return k.ns;
   char buf[32];
   const auto r = std::to_chars(buf, buf + sizeof buf, seconds);
   double decimal = static_cast<double>(seconds);
@@ -76,7 +85,9 @@ std::int64_t seconds_to_ns(float seconds) {
   const double ns = std::round(decimal * 1e9);
   // Capped far below the int64 range, so that now + wait never overflows (about 73 years).
   constexpr std::int64_t kMax = INT64_MAX / 4;
-  return ns >= static_cast<double>(kMax) ? kMax : static_cast<std::int64_t>(ns);
+  const std::int64_t out = ns >= static_cast<double>(kMax) ? kMax : static_cast<std::int64_t>(ns);
+  if (out != 0) known[next++ % 8] = Known{seconds, out};
+  return out;
 }
 
 }  // namespace plat

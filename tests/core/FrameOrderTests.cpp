@@ -142,7 +142,8 @@ TEST(Clock, TimeIsCountedInWholeNanoseconds) {
   const Case waits[] = {
       {0.2f, 200'000'000},          {0.0001f, 100'000}, {0.3f, 300'000'000}, {605.0f, 605'000'000'000},
       {1200.0f, 1'200'000'000'000}, {0.0f, 0},          {-2.0f, 0},          {1e30f, INT64_MAX / 4}};
-  for (const Case& t : waits) EXPECT_EQ(plat::seconds_to_ns(t.seconds), t.ns) << t.seconds;
+  for (int round = 0; round < 2; ++round)  // the second time from the kept answers
+    for (const Case& t : waits) EXPECT_EQ(plat::seconds_to_ns(t.seconds), t.ns) << t.seconds;
 }
 
 }  // namespace
