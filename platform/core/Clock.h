@@ -12,6 +12,7 @@ struct WallTime {
 // Seconds as the game writes them (float) to whole nanoseconds, by the decimal the float was written as:
 // 0.2f (0.2000000030 as a float) is exactly 200 000 000 ns, so 0.2 s is 20 frames of 10 ms, never 21.
 // Zero, negative and NaN give 0; very long waits are capped (about 73 years).
+// The last few answers are kept (clip lengths are asked for every frame).
 std::int64_t seconds_to_ns(float seconds);
 
 class Clock {
