@@ -443,11 +443,12 @@ void PhysicsWorld::wake_in(const btVector3& mn, const btVector3& mx) {
 void PhysicsWorld::simulate(float dt) {
   sync();
   if (dt > 0.0f) world_->stepSimulation(dt, 0, dt);
-  write_back();
-  sync();  // colliders on the moved bodies' objects and below follow
+  // Colliders on the moved bodies' objects and below follow (nothing else changed since the sync above).
+  if (write_back()) sync();
 }
 
-void PhysicsWorld::write_back() {
+bool PhysicsWorld::write_back() {
+  bool moved = false;
   for (auto& b : bodies_) {
     btRigidBody& body = *b->body;
     if (b->kinematic || !body.isInWorld()) continue;
@@ -460,7 +461,9 @@ void PhysicsWorld::write_back() {
     t.set_position(from_bt(tr.getOrigin()));
     t.set_rotation(from_bt(tr.getRotation()));
     b->stamp = t.pose_stamp();
+    moved = true;
   }
+  return moved;
 }
 
 void PhysicsWorld::update_triggers() {

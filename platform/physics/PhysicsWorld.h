@@ -101,7 +101,8 @@ class PhysicsWorld {
   BodyRecord* find_body(const Collider& c) const;
   void detach_member(ColliderRecord& r);
   void wake_in(const btVector3& min, const btVector3& max);
-  void write_back();
+  // Writes the moved dynamic bodies back to their Transforms; false when none moved.
+  bool write_back();
   void deliver(const std::vector<TriggerTracker::Event>& events);
   btTransform body_pose(const BodyRecord& b) const;
   Vec3 depenetrate(ColliderRecord& self, btConvexShape& shape, Vec3 center, float skin);
