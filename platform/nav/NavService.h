@@ -62,7 +62,8 @@ class NavService : public Service {
   }
   bool held() const { return holds_ > 0; }
 
-  // Rebuilds now, whole, when anything differs from the last build (tools, tests); holds do not apply.
+  // Rebuilds now, every tile the change needs, when anything differs from the last build (tools, tests);
+  // holds do not apply.
   void refresh();
   // Forces a whole rebuild at the next update.
   void mark_dirty() { dirty_ = whole_ = true; }
