@@ -6,8 +6,8 @@
 //   store_bench [--frames N] [--day SECONDS] [--placements N] [--save-dir DIR]
 //
 // Prints each figure next to its goal and the ratio (figure / goal; at most 1 meets it). Times are wall
-// clock on this machine, one core. Customers and staff are not part of the store yet: the frame is the
-// fixtures, the boxes and the player.
+// clock on this machine, one core. Customers come as the scene's own spawner sends them (the bench says
+// how many were in the store); no staff are hired.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "customers_checkout_staff/customers/NPC.h"
 #include "platform/app/HeadlessHost.h"
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
@@ -217,8 +218,11 @@ int main(int argc, char** argv) {
 
   Counts counts;
   for (const plat::GameObject* r : host->world().roots()) count(*r, counts);
-  std::printf("store: %zu objects, %zu components (customers and staff are not built yet)\n\n",
-              counts.objects, counts.components);
+  std::printf(
+      "store: %zu objects, %zu components (no staff; customers as the scene's spawner sends them)\n\n",
+      counts.objects, counts.components);
+
+  const std::size_t customers_seen = host->world().find_objects_of_type<game::NPC>().size();
 
   // ---- the steady frame ----
   std::vector<double> steady;
@@ -266,9 +270,11 @@ int main(int argc, char** argv) {
   }
 
   // ---- a headless day ----
+  const std::size_t customers_in_frames = customers_seen;
   const auto t0 = Clock::now();
   host->run_for(day);
   const double day_wall = ms_since(t0) / 1000.0;
+  const std::size_t customers_after_day = host->world().find_objects_of_type<game::NPC>().size();
 
   // ---- what the window gathers each frame (headless here: the same data, without drawing) ----
   std::vector<double> gather, camera;
@@ -300,7 +306,8 @@ int main(int argc, char** argv) {
   info("place a unit: worst frame beyond a steady one", percentile(place_worst, 0.5), "ms");
   info("move a unit: worst frame beyond a steady one", percentile(move_worst, 0.5), "ms");
   info("destroy a unit: worst frame beyond a steady one", percentile(remove_worst, 0.5), "ms");
-  std::printf("headless day of %.0f s (no customers yet):\n", day);
+  std::printf("headless day of %.0f s (%zu customers in the store at its end, %zu when the frames began):\n",
+              day, customers_after_day, customers_in_frames);
   row("speed against real time", day / day_wall, "x", ">= 200", 200.0, true);
 
   std::printf("windowed, per frame (%zu draw items):\n", drawn);
