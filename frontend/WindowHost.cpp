@@ -103,6 +103,7 @@ bool WindowHost::run(const std::function<bool()>& stop, std::string& error) {
 
     const Clock::time_point tick0 = Clock::now();
     engine.tick(options_.fixed_frames ? kFixedFrameNs : static_cast<std::int64_t>(std::llround(dt * 1e9)));
+    save_->commit();  // the frame's changes, all or nothing
     const double tick_ms = ms_between(tick0, Clock::now());
     const double draw_ms = renderer_->last_draw_ms();
 

@@ -43,6 +43,7 @@ class WindowHost {
   WindowHost& operator=(const WindowHost&) = delete;
 
   plat::Engine& engine() { return *engine_; }
+  plat::SaveStore& save() { return *save_; }
   // A scripted input source next to the window's own (for --script).
   plat::ScriptedInput& scripted_input() { return *scripted_; }
   // Called before every frame with the time the frame will have reached.

@@ -160,6 +160,7 @@ static int run(int argc, char** argv) {
                                                       .screenshot = cl.screenshot,
                                                       .show_stats = cl.show_stats,
                                                       .fixed_frames = script.has_value()});
+    if (const std::string why = host.save().refusal(); !why.empty()) return fail(why);
     if (!start_scene(host.engine(), *assets, cl.scene, error)) return fail(error);
     plat::ScriptSink sink(host.scripted_input());
     if (script) host.set_before_frame([&](double t) { script->feed(t, sink); });
@@ -180,6 +181,7 @@ static int run(int argc, char** argv) {
   options.counter_guids = false;
   options.save_dir = save_dir;
   plat::HeadlessHost host(options);
+  if (const std::string why = host.save().refusal(); !why.empty()) return fail(why);
   if (!start_scene(host.engine(), *assets, cl.scene, error)) return fail(error);
   plat::ScriptSink sink(*host.input());
   if (script)

@@ -34,6 +34,7 @@ void HeadlessHost::frame() {
   if (before_frame_) before_frame_();
   const auto start = std::chrono::steady_clock::now();
   engine_->tick(options_.frame_ns);
+  save_->commit();  // the frame's changes, all or nothing
   const auto spent = std::chrono::steady_clock::now() - start;
   frame_times_.add(
       static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(spent).count()));

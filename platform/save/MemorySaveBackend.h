@@ -20,15 +20,15 @@ class MemorySaveBackend : public SaveBackend {
     };
     std::map<std::string, std::map<std::string, Slot, std::less<>>, std::less<>> files;
     std::uint64_t next_order = 0;
+    int commits = 0;  // batches written
+    int failing = 0;  // the next this many commits fail (a full disk, for tests)
   };
 
   MemorySaveBackend();
   explicit MemorySaveBackend(std::shared_ptr<Disk> disk);
 
-  std::optional<std::vector<SaveEntry>> load_file(std::string_view file) override;
-  void write(std::string_view file, std::string_view key, const SaveValue& value) override;
-  void erase(std::string_view file, std::string_view key) override;
-  std::vector<std::string> files() override;
+  SaveLoad load() override;
+  Commit commit(const SaveBatch& batch, std::string& error) override;
 
  private:
   std::shared_ptr<Disk> disk_;

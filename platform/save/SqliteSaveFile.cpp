@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/save/SaveCodec.h"
+#include "platform/save/SqliteRows.h"
 
 namespace plat {
 namespace {
@@ -21,12 +22,8 @@ constexpr std::string_view kCreateTable =
 
 using Status = SqliteSaveFile::Status;
 
-// Locks and memory trouble pass; everything else means the file cannot be used as a save.
-Status status_of(int rc) {
-  const int primary = rc & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ? Status::Unavailable
-                                                                                       : Status::Damaged;
-}
+// Only proof that the file is no save is damage; no space, I/O errors and locks pass.
+Status status_of(int rc) { return SqliteRows::is_damage(rc) ? Status::Damaged : Status::Unavailable; }
 
 std::string text_of(sqlite3_stmt* s, int col) {
   const void* p = sqlite3_column_blob(s, col);
@@ -56,15 +53,17 @@ int bind_bytes(sqlite3_stmt* s, int index, std::string_view bytes) {
 
 SqliteSaveFile::Opened SqliteSaveFile::open(const std::filesystem::path& path, Access access, bool create) {
   std::error_code ec;
-  const auto st = std::filesystem::status(path, ec);
+  const auto st = std::filesystem::symlink_status(path, ec);
   const bool present = std::filesystem::exists(st);
   if (!present && (!create || access == Access::ReadOnly)) return {Status::Missing, "no such file", nullptr};
+  if (std::filesystem::is_symlink(st)) return {Status::Unavailable, "it is a symbolic link", nullptr};
   if (present && !std::filesystem::is_regular_file(st))
     return {Status::Damaged, "not a regular file", nullptr};
   const bool zero_length = !present || std::filesystem::file_size(path, ec) == 0;
 
-  const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY
-                                               : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  const int flags = SQLITE_OPEN_NOFOLLOW |
+                    (access == Access::ReadOnly ? SQLITE_OPEN_READONLY
+                                                : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
   sqlite3* db = nullptr;
   const int orc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
   std::unique_ptr<SqliteSaveFile> file(new SqliteSaveFile(db));

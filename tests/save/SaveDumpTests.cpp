@@ -14,6 +14,7 @@
 #include "TempFolder.h"
 #include "platform/save/SaveStore.h"
 #include "platform/save/SqliteSaveBackend.h"
+#include "platform/save/SqliteSaveFile.h"
 
 using namespace std::string_literals;
 using json = nlohmann::json;
@@ -101,23 +102,41 @@ TEST(SaveDump, PrintsEveryFileKeyTypeAndValue) {
 }
 
 TEST(SaveDump, ReportsDamagedFilesWithoutTouchingThem) {
-  TempFolder saves, scratch;
+  TempFolder scratch;
+  const std::string garbage = "garbage, not a database, long enough to have a header......................"s +
+                              std::string(200, '\x7f');
   {
-    plat::SaveStore store(std::make_unique<plat::SqliteSaveBackend>(saves.path()));
-    store.save("Balance", 1.0f);
+    // The older layout, one file damaged: printed file by file, nothing converted.
+    TempFolder saves;
+    auto opened =
+        plat::SqliteSaveFile::open(saves / "save.zqs", plat::SqliteSaveFile::Access::ReadWrite, true);
+    std::string error;
+    ASSERT_TRUE(opened.file && opened.file->write("Balance", 1.0f, error)) << error;
+    opened.file.reset();
+    saves.write("slotData.zqs", garbage);
+    saves.write("save.zqs.damaged-1", "set aside earlier");
+    const DumpRun r = savedump(scratch, {saves.path().string()});
+    EXPECT_EQ(r.code, 2);
+    const json doc = json::parse(r.out);
+    EXPECT_EQ(entries_of(doc, "save.zqs").size(), 1u);
+    EXPECT_EQ(entries_of(doc, "slotData.zqs")["error"], "file is not a database");
+    EXPECT_EQ(doc["set_aside"], json::parse(R"(["save.zqs.damaged-1"])"));
+    EXPECT_NE(r.err.find("slotData.zqs"), std::string::npos);
+    EXPECT_EQ(saves.read("slotData.zqs"), garbage);
+    EXPECT_FALSE(saves.has(std::string(plat::SqliteSaveBackend::kDatabase)));
+    EXPECT_FALSE(saves.has("old-layout"));
   }
-  saves.write("slotData.zqs", "garbage, not a database, long enough to have a header......................"s +
-                                  std::string(200, '\x7f'));
-  saves.write("save.zqs.damaged-1", "set aside earlier");
-  const DumpRun r = savedump(scratch, {saves.path().string()});
-  EXPECT_EQ(r.code, 2);
-  const json doc = json::parse(r.out);
-  EXPECT_EQ(entries_of(doc, "save.zqs").size(), 1u);
-  EXPECT_EQ(entries_of(doc, "slotData.zqs")["error"], "file is not a database");
-  EXPECT_EQ(doc["set_aside"], json::parse(R"(["save.zqs.damaged-1"])"));
-  EXPECT_NE(r.err.find("slotData.zqs"), std::string::npos);
-  EXPECT_TRUE(saves.has("slotData.zqs"));
-  EXPECT_FALSE(saves.has("slotData.zqs.damaged-1"));
+  {
+    // The one database damaged: reported under its own name, left as it is.
+    TempFolder saves;
+    const std::string db(plat::SqliteSaveBackend::kDatabase);
+    saves.write(db, garbage);
+    const DumpRun r = savedump(scratch, {saves.path().string()});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(entries_of(json::parse(r.out), db)["error"], "file is not a database");
+    EXPECT_EQ(saves.read(db), garbage);
+    EXPECT_FALSE(saves.has(db + ".damaged-1"));
+  }
 }
 
 TEST(SaveDump, BadFolderOrArgumentsGetAMessageAndAFailure) {

@@ -7,7 +7,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/save/SqliteSaveFile.h"
+#include "platform/save/SaveStore.h"
+#include "platform/save/SqliteSaveBackend.h"
 
 namespace {
 
@@ -52,50 +53,43 @@ int SaveDump::run(const std::filesystem::path& folder, std::ostream& out, std::o
         << (std::filesystem::exists(folder, ec) ? "not a folder" : "it does not exist") << ")\n";
     return kBadFolder;
   }
-  std::vector<std::string> names;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    names.push_back(it->path().filename().string());
-  if (ec) {
-    err << "savedump: cannot read the folder " << folder.string() << " (" << ec.message() << ")\n";
-    return kBadFolder;
-  }
+  // Read-only: nothing is locked, converted, set aside or made.
+  plat::SaveStore store(
+      std::make_unique<plat::SqliteSaveBackend>(folder, plat::SqliteSaveBackend::Options{.read_only = true}));
+  std::vector<std::string> names = store.files();
+  for (const auto& [name, error] : store.unreadable_files()) names.push_back(name);
   std::sort(names.begin(), names.end());
 
-  json files = json::array(), set_aside = json::array();
+  json files = json::array();
   int code = kOk;
   for (const std::string& name : names) {
-    if (name.find(".damaged-") != std::string::npos && !name.ends_with("-wal") && !name.ends_with("-shm") &&
-        !name.ends_with("-journal")) {
-      set_aside.push_back(name);
-      continue;
-    }
-    if (!plat::is_save_file_name(name)) continue;  // journals, hidden files
     json file = {{"file", name}};
-    auto opened = plat::SqliteSaveFile::open(folder / name, plat::SqliteSaveFile::Access::ReadOnly, false);
-    std::string error = opened.reason;
-    std::optional<plat::SqliteSaveFile::Contents> contents;
-    if (opened.file) contents = opened.file->read_all(error);
-    if (!contents) {
+    if (const std::string error = store.file_error(name); !error.empty()) {
       file["error"] = error;
       err << "savedump: cannot read " << (folder / name).string() << " (" << error << ")\n";
       code = kBadFile;
-    } else {
-      json entries = json::array();
-      for (const auto& e : contents->entries)
-        entries.push_back(
-            {{"key", e.key}, {"type", plat::save_type_name(e.value)}, {"value", value_json(e.value)}});
-      file["entries"] = std::move(entries);
-      if (!contents->bad.empty()) {
-        json bad = json::array();
-        for (const auto& b : contents->bad) bad.push_back({{"key", b.key}, {"error", b.reason}});
-        file["unreadable_entries"] = std::move(bad);
-        err << "savedump: " << (folder / name).string() << " has " << contents->bad.size()
-            << " entries that cannot be read\n";
-        code = kBadFile;
-      }
+      files.push_back(std::move(file));
+      continue;
+    }
+    json entries = json::array();
+    for (const std::string& key : store.keys(name)) {
+      const auto value = store.value(key, name);
+      entries.push_back(
+          {{"key", key}, {"type", plat::save_type_name(*value)}, {"value", value_json(*value)}});
+    }
+    file["entries"] = std::move(entries);
+    if (const auto bad_entries = store.unreadable(name); !bad_entries.empty()) {
+      json bad = json::array();
+      for (const auto& b : bad_entries) bad.push_back({{"key", b.key}, {"error", b.reason}});
+      file["unreadable_entries"] = std::move(bad);
+      err << "savedump: " << (folder / name).string() << " has " << bad_entries.size()
+          << " entries that cannot be read\n";
+      code = kBadFile;
     }
     files.push_back(std::move(file));
   }
+  json set_aside = json::array();
+  for (const std::string& name : store.set_aside()) set_aside.push_back(name);
   const json doc = {
       {"folder", folder.string()}, {"files", std::move(files)}, {"set_aside", std::move(set_aside)}};
   out << doc.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
