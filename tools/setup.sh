@@ -7,6 +7,7 @@ PACKAGES=(
   libsqlite3-dev libbullet-dev librecast-dev nlohmann-json3-dev libglm-dev libstb-dev
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libimgui-dev
   libgl1-mesa-dri fonts-noto-cjk xvfb xauth
+  strace clang libclang-rt-14-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

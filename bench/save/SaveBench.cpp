@@ -1,4 +1,5 @@
-// One save while the store holds 20,000 keys: the SQLite store (one committed transaction per save)
+// One frame's save while the store holds 20,000 keys: the SQLite store (one committed transaction per
+// frame)
 // against a baseline that keeps the keys in a JSON document and rewrites the whole file with an
 // atomic replace (write a temporary file, then rename it over the old one) for each change, with
 // and without flushing the temporary file to disk first. Also: opening a folder of that size.
@@ -58,10 +59,12 @@ void BM_SqliteSaveOneKey(benchmark::State& state) {
   Folder folder("sqlite");
   plat::SaveStore store(std::make_unique<plat::SqliteSaveBackend>(folder.path()));
   fill(store);
+  store.commit();
   float balance = 0;
   for (auto _ : state) {
     balance += 0.03f;
     store.save("Balance", balance);
+    store.commit();
   }
   state.counters["keys"] = kKeys + 1;
 }
