@@ -7,6 +7,10 @@ if(GAME_SANITIZE)
   list(APPEND GAME_COMMON_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(GAME_FUZZ)
+  # Coverage for libFuzzer in every library; the fuzz targets link its runtime.
+  list(APPEND GAME_COMMON_FLAGS -fsanitize=fuzzer-no-link)
+endif()
 
 # Layers see each other through include roots of their own: game_layer_root(<folder> <var>) makes a folder
 # in the build tree that holds only a link named <folder> to the source folder, and returns its path.
