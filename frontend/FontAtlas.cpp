@@ -30,6 +30,7 @@ void FontAtlas::want(std::string_view utf8) {
 bool FontAtlas::rebuild_if_needed() {
   if (!dirty_) return false;
   dirty_ = false;
+  ++generation_;
   ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
   atlas.Clear();
   ImFont* font = nullptr;

@@ -3,6 +3,7 @@
 // font atlas with only the glyphs the game's texts use: Latin, digits and punctuation at start, then
 // every code point met in a text is added and the atlas rebuilt before the next frame. Without the
 // font file it falls back to ImGui's built-in Latin font and says so once.
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -31,6 +32,8 @@ class FontAtlas : public GlyphSource {
   // Bakes the atlas again when a new code point is wanted. Call outside an ImGui frame; true when it
   // was rebuilt (the texture must then be uploaded again).
   bool rebuild_if_needed();
+  // Counts the bakes: laid-out text is stale once it changes.
+  std::uint64_t generation() const { return generation_; }
   bool has_font_file() const { return !data_.empty(); }
   std::size_t glyph_count() const { return glyphs_.size(); }
 
@@ -44,6 +47,7 @@ class FontAtlas : public GlyphSource {
   int face_;
   std::set<char32_t> wanted_;
   bool dirty_ = true;
+  std::uint64_t generation_ = 0;
   ImVector<ImWchar> ranges_;
   float size_ = kBakeSize;
   std::unordered_map<char32_t, GlyphInfo> glyphs_;

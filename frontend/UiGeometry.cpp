@@ -95,36 +95,26 @@ void UiGeometry::image(const plat::UiDrawItem& item, UiSink& sink) const {
     sink.triangle(tex, mid, edge_point(angles[i]), edge_point(angles[i + 1]));
 }
 
-std::vector<PlacedGlyph> UiGeometry::laid_out(const plat::UiDrawItem& item,
-                                              std::vector<char32_t>* missing) const {
-  auto layout = [&] {
-    if (layouts_) ++layouts_->layouts_made;
-    return TextLayout::layout(item.runs, item.font_size, item.rect, item.alignment, *font_.glyphs, missing);
-  };
-  if (!layouts_ || !item.source) return layout();
-  auto& laid = layouts_->laid;
-  if (laid.size() >= Layouts::kMax && !laid.count(item.source)) laid.clear();
-  Layouts::Laid& l = laid[item.source];
-  const bool same = l.valid && l.font_size == item.font_size && l.rect.x == item.rect.x &&
-                    l.rect.y == item.rect.y && l.rect.w == item.rect.w && l.rect.h == item.rect.h &&
-                    l.alignment == item.alignment && l.runs == item.runs;
-  if (!same) {
-    l.glyphs = layout();
-    l.runs = item.runs;
-    l.font_size = item.font_size;
-    l.rect = item.rect;
-    l.alignment = item.alignment;
-    l.valid = true;
-  }
-  return l.glyphs;
-}
-
 void UiGeometry::text(const plat::UiDrawItem& item, UiSink& sink, std::vector<char32_t>* missing) const {
-  if (!font_.glyphs || item.runs.empty()) return;
-  for (const PlacedGlyph& g : laid_out(item, missing)) {
+  if (!font_.glyphs || !item.runs || item.runs->empty()) return;
+  std::vector<PlacedGlyph> own;
+  const std::vector<PlacedGlyph>* glyphs = &own;
+  Vec2 at(0, 0);
+  if (font_.layouts) {
+    glyphs = &font_.layouts->glyphs(item.source, item.runs, item.font_size, item.rect, item.alignment,
+                                    *font_.glyphs, font_.generation, missing);
+    at = Vec2(item.rect.x, item.rect.y);
+  } else {
+    own = TextLayout::layout(*item.runs, item.font_size, Rect{0, 0, item.rect.w, item.rect.h}, item.alignment,
+                             *font_.glyphs, missing);
+    TextLayoutCache::keep_inside(own, item.rect.w, item.rect.h);
+    at = Vec2(item.rect.x, item.rect.y);
+  }
+  for (const PlacedGlyph& g : *glyphs) {
     const plat::Color c = tint(g.color, item.dimmed);
     if (c.a <= 0.0f) continue;
-    quad(sink, font_.texture, g.quad, {g.u0, g.v0}, {g.u1, g.v1}, c, item);
+    quad(sink, font_.texture, Rect{g.quad.x + at.x, g.quad.y + at.y, g.quad.w, g.quad.h}, {g.u0, g.v0},
+         {g.u1, g.v1}, c, item);
   }
 }
 

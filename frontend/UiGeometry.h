@@ -3,16 +3,17 @@
 // 2D units (screen pixels, or canvas units of a world-space canvas; y down): images with their
 // sprite, tint and fill (from the left, from the bottom, or clockwise from the top), texts laid out
 // in their rectangle, everything cut to the masks above it. Widgets that are not interactable are
-// drawn dimmed. The sink decides where the triangles go (the screen or the world). Given a layout store,
-// a label keeps its layout until its text, size, rectangle or alignment changes, so a long text costs
-// one layout, not one a frame.
+// drawn dimmed. The sink decides where the triangles go (the screen or the world). Given a layout store
+// (TextLayoutCache), a label keeps its layout until its text, size, rectangle size, alignment or font
+// changes, so a long text costs one layout, not one a frame.
+#include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include <GLES3/gl3.h>
 
 #include "frontend/TextLayout.h"
+#include "frontend/TextLayoutCache.h"
 #include "platform/ui/UiDrawItem.h"
 
 namespace frontend {
@@ -35,28 +36,14 @@ class UiGeometry {
     const GlyphSource* glyphs = nullptr;
     GLuint texture = 0;
     plat::Vec2 white_uv{0, 0};  // a texel of the font texture that is fully white
+    // Where laid-out labels are kept between frames (none: each text is laid out when drawn), and the
+    // font's generation for it.
+    TextLayoutCache* layouts = nullptr;
+    std::uint64_t generation = 0;
   };
   using SpriteLookup = std::function<GLuint(const std::string& sprite)>;
 
-  // The last layout of each label, by its Text: kept by the drawer from frame to frame and reused while
-  // the label's runs, size, rectangle and alignment stay the same. Cleared when the font is baked again.
-  struct Layouts {
-    struct Laid {
-      std::vector<plat::TextRun> runs;
-      float font_size = 0;
-      plat::Rect rect;
-      plat::TextAlign alignment = plat::TextAlign::TopLeft;
-      std::vector<PlacedGlyph> glyphs;
-      bool valid = false;
-    };
-    static constexpr std::size_t kMax = 4096;  // labels kept; beyond, the cache starts again
-    std::unordered_map<const plat::Component*, Laid> laid;
-    std::size_t layouts_made = 0;
-    void clear() { laid.clear(); }
-  };
-
-  UiGeometry(Font font, SpriteLookup sprites, Layouts* layouts = nullptr)
-      : font_(font), sprites_(std::move(sprites)), layouts_(layouts) {}
+  UiGeometry(Font font, SpriteLookup sprites) : font_(font), sprites_(std::move(sprites)) {}
 
   // Code points missing from the font are appended to `missing`.
   void build(const plat::UiDrawItem& item, UiSink& sink, std::vector<char32_t>* missing) const;
@@ -70,11 +57,8 @@ class UiGeometry {
   static void quad(UiSink& sink, GLuint tex, plat::Rect r, plat::Vec2 uv0, plat::Vec2 uv1,
                    const plat::Color& c, const plat::UiDrawItem& item);
 
-  std::vector<PlacedGlyph> laid_out(const plat::UiDrawItem& item, std::vector<char32_t>* missing) const;
-
   Font font_;
   SpriteLookup sprites_;
-  Layouts* layouts_;
 };
 
 }  // namespace frontend

@@ -69,9 +69,8 @@ glm::mat4 UiRenderer::facing(const glm::mat4& canvas_to_world, const plat::Vec3&
 
 void UiRenderer::build(const std::vector<plat::UiDrawItem>& items, GLuint font_texture, WorldTriangles& world,
                        ImDrawList& screen, const plat::Vec3& eye) {
-  UiGeometry geometry(
-      UiGeometry::Font{&font_, font_texture, font_.white_uv()},
-      [this](const std::string& sprite) { return textures_.sprite(sprite); }, &layouts_);
+  UiGeometry geometry(UiGeometry::Font{&font_, font_texture, font_.white_uv(), &layouts_, font_.generation()},
+                      [this](const std::string& sprite) { return textures_.sprite(sprite); });
   std::vector<char32_t> missing;
   // World-space canvases, each a run of items with one placement, go far to near: the labels do not
   // write depth, so a nearer one must come later to cover what is behind it.
@@ -100,6 +99,7 @@ void UiRenderer::build(const std::vector<plat::UiDrawItem>& items, GLuint font_t
     WorldSink sink(world, facing(items[c.first].canvas_to_world, eye));
     for (std::size_t i = c.first; i < c.end; ++i) geometry.build(items[i], sink, &missing);
   }
+  layouts_.end_frame();
   for (char32_t c : missing) font_.want(c);
 }
 

@@ -8,6 +8,7 @@
 #include <imgui.h>
 #include <glm/mat4x4.hpp>
 
+#include "frontend/TextLayoutCache.h"
 #include "frontend/UiGeometry.h"
 #include "frontend/WorldTriangles.h"
 #include "platform/ui/UiDrawItem.h"
@@ -27,13 +28,12 @@ class UiRenderer {
   // The placement a world-space canvas is drawn with for an eye there: its own from the front,
   // mirrored across its vertical axis from behind.
   static glm::mat4 facing(const glm::mat4& canvas_to_world, const plat::Vec3& eye);
-  // The font was baked again: every label is laid out anew.
-  void forget_layouts() { layouts_.clear(); }
+  const TextLayoutCache& layouts() const { return layouts_; }
 
  private:
   FontAtlas& font_;
   TextureCache& textures_;
-  UiGeometry::Layouts layouts_;
+  TextLayoutCache layouts_;
 };
 
 }  // namespace frontend

@@ -14,6 +14,7 @@
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderScene.h"
+#include "platform/save/SaveStore.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
 
@@ -97,7 +98,6 @@ void WindowRenderer::draw() {
   if (font_->rebuild_if_needed()) {
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     ImGui_ImplOpenGL3_CreateFontsTexture();
-    ui_->forget_layouts();
   }
 
   ImGuiIO& io = ImGui::GetIO();
@@ -132,12 +132,25 @@ void WindowRenderer::draw() {
   }
 
   if (show_stats) draw_overlay();
+  if (!plat::SaveStore::current().saving()) draw_save_notice(size);
   ImGui::Render();
   glViewport(0, 0, w, h);
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   // The back end asks the driver for desktop-only state; what it refuses is of no matter here.
   while (glGetError() != GL_NO_ERROR) {
   }
+}
+
+void WindowRenderer::draw_save_notice(plat::Vec2 screen) {
+  // A small notice in the bottom left corner for as long as the save store's commits fail.
+  ImGui::SetNextWindowPos(ImVec2(8, screen.y - 8), ImGuiCond_Always, ImVec2(0, 1));
+  ImGui::SetNextWindowBgAlpha(0.75f);
+  ImGui::Begin("save notice", nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoInputs |
+                   ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
+  ImGui::SetWindowFontScale(18.0f / font_->base_size());
+  ImGui::TextColored(ImVec4(1.0f, 0.8f, 0.3f, 1.0f), "%s", kSaveNotice);
+  ImGui::End();
 }
 
 void WindowRenderer::draw_overlay() {

@@ -26,6 +26,8 @@ class SdlWindow;
 
 class WindowRenderer : public plat::Service {
  public:
+  // Shown while the save store cannot write (its commits fail): the game goes on, progress waits.
+  static constexpr const char* kSaveNotice = "Progress is not being saved";
   WindowRenderer(SdlWindow& window, const AssetFiles& files, const FrameStats& stats);
   ~WindowRenderer() override;
 
@@ -39,6 +41,7 @@ class WindowRenderer : public plat::Service {
   void draw();
   void scan_scene_texts();
   void draw_overlay();
+  void draw_save_notice(plat::Vec2 screen);
   GLuint font_texture() const;
   void ensure_offscreen(int w, int h);
   void drop_offscreen();

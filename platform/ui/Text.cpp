@@ -34,9 +34,19 @@ PLAT_REFLECT(Text) {
       .field("richText", &Text::rich_text);
 }
 
+const std::shared_ptr<const std::vector<TextRun>>& Text::runs() const {
+  if (!parsed_.runs || parsed_.text != text || !(parsed_.color == color) || parsed_.rich != rich_text) {
+    parsed_.runs = std::make_shared<const std::vector<TextRun>>(parse(text, color, rich_text));
+    parsed_.text = text;
+    parsed_.color = color;
+    parsed_.rich = rich_text;
+  }
+  return parsed_.runs;
+}
+
 std::string Text::visible_text() const {
   std::string out;
-  for (auto& r : runs()) out += r.text;
+  for (auto& r : *runs()) out += r.text;
   return out;
 }
 

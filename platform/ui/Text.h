@@ -3,6 +3,7 @@
 // part of the game's texts and are drawn as nothing). With rich text on, <color=#RRGGBB>...</color>
 // (also #RGB, #RRGGBBAA, a colour name, or the value in quotes) colours a part; tags nest; a tag
 // that is not well formed is shown as it is written.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,13 +45,24 @@ class Text : public Graphic {
   TextAlign alignment = TextAlign::TopLeft;
   bool rich_text = true;
 
-  // What is drawn: colour runs without the tags and without U+0000.
-  std::vector<TextRun> runs() const { return parse(text, color, rich_text); }
+  // What is drawn: colour runs without the tags and without U+0000. Parsed again only when the text,
+  // the colour or rich_text changed since the last call, so a long text costs its parse once; the
+  // same pointer comes back until then.
+  const std::shared_ptr<const std::vector<TextRun>>& runs() const;
   std::string visible_text() const;
 
   static std::vector<TextRun> parse(std::string_view text, Color base, bool rich);
   // "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a name such as "red"; nothing when it is none of them.
   static std::optional<Color> parse_color(std::string_view value);
+
+ private:
+  struct Parsed {
+    std::string text;
+    Color color;
+    bool rich = true;
+    std::shared_ptr<const std::vector<TextRun>> runs;
+  };
+  mutable Parsed parsed_;
 };
 
 }  // namespace plat

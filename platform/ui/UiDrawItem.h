@@ -1,5 +1,6 @@
 #pragma once
 // One thing for the window to draw: an image or a text, with everything it needs to draw it.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,9 @@ struct UiDrawItem {
   FillMethod fill_method = FillMethod::None;
   float fill_amount = 1;
 
-  std::vector<TextRun> runs;  // without colour tags and without U+0000
-  float font_size = 0;        // in the units of rect
+  // Without colour tags and without U+0000; the label's own, the same pointer until its text changes.
+  std::shared_ptr<const std::vector<TextRun>> runs;
+  float font_size = 0;  // in the units of rect
   TextAlign alignment = TextAlign::TopLeft;
 };
 

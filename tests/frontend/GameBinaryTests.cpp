@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
 #include <stb/stb_image.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "frontend/SceneRenderer.h"
+#include "platform/save/SaveStore.h"
+#include "platform/save/SqliteSaveBackend.h"
 #include "tests/frontend/ChildProcess.h"
 
 namespace frontendtest {
@@ -130,6 +133,35 @@ TEST_F(GameBinary, ScreenshotOfAScriptedSecondShowsTheRoomAndTheBalance) {
   EXPECT_GT(
       pic.count(300, 250, 700, 500, [](auto c) { return c.r > 230 && c.g > 170 && c.g < 215 && c.b < 40; }),
       200);
+}
+
+// While the save cannot be written (here another program holds its write lock) the window shows a
+// small notice in its bottom left corner; with the save writable there is none.
+TEST_F(GameBinary, TheWindowSaysWhenProgressIsNotBeingSaved) {
+  if (!ChildProcess::on_path("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (Debian xvfb)";
+  auto notice_pixels = [&](bool locked) {
+    const fs::path saves = dir_ / (locked ? "locked" : "free");
+    {
+      plat::SaveStore store(std::make_unique<plat::SqliteSaveBackend>(saves));
+      store.save("Balance", 700.0f);  // no first-run marker: the restore writes it in the first frame
+    }
+    sqlite3* other = nullptr;
+    sqlite3_open((saves / std::string(plat::SqliteSaveBackend::kDatabase)).c_str(), &other);
+    if (locked) sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    const std::string shot = file(locked ? "locked.png" : "free.png");
+    const ChildResult r = ChildProcess::run(in_xvfb({GROCER_BINARY, "--save-dir", saves.string(), "--scene",
+                                                     "MainShopScene", "--for", "1", "--screenshot", shot}));
+    sqlite3_close(other);  // lets the lock go
+    EXPECT_NE(r.output.find("screenshot 1280x720 written"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("progress is not being saved") != std::string::npos, locked) << r.output;
+    const Picture pic = load_png(shot);
+    if (pic.w != 1280 || pic.h != 720) return -1;
+    // The notice's amber letters (#FFCC4D).
+    return pic.count(0, 640, 420, 720,
+                     [](auto c) { return c.r > 200 && c.g > 150 && c.g < 230 && c.b < 120; });
+  };
+  EXPECT_GT(notice_pixels(true), 100);
+  EXPECT_LT(notice_pixels(false), 20);
 }
 
 TEST_F(GameBinary, HeadlessRunsWithAScriptAndExitsCleanly) {

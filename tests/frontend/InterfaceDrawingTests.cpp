@@ -13,6 +13,7 @@
 
 #include "frontend/FontAtlas.h"
 #include "frontend/TextLayout.h"
+#include "frontend/TextLayoutCache.h"
 #include "frontend/UiGeometry.h"
 #include "frontend/UiRenderer.h"
 #include "frontend/Utf8.h"
@@ -21,6 +22,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Text.h"
 
 namespace frontendtest {
 namespace {
@@ -146,22 +148,24 @@ class Recorder : public frontend::UiSink {
   std::vector<Tri> tris;
 };
 
-// A label is laid out once and drawn from that layout until its text, size, rectangle or alignment
-// changes (a long shop name costs one layout, not one a frame), and again after the font is baked anew.
+// A label is laid out once and drawn from that layout until its text, size, rectangle size or
+// alignment changes (a long shop name costs one layout, not one a frame), and again after the font is
+// baked anew; a label that only moves is drawn from its layout, moved.
 TEST(UiGeometry, ALabelKeepsItsLayoutUntilItChanges) {
   BoxFont font;
-  frontend::UiGeometry::Layouts layouts;
-  const frontend::UiGeometry geo(
-      frontend::UiGeometry::Font{&font, 7, {0.5f, 0.5f}}, [](const std::string&) -> GLuint { return 0; },
-      &layouts);
+  frontend::TextLayoutCache layouts;
+  std::uint64_t bake = 0;
   plat::Text label;  // only its identity is used
   plat::UiDrawItem item;
   item.kind = plat::UiDrawItem::Kind::Text;
   item.source = &label;
   item.rect = Rect{0, 0, 4000, 40};
   item.font_size = 20;
-  item.runs = {{std::string(300, 'x'), plat::Color{1, 1, 1, 1}}};
+  item.runs = std::make_shared<const std::vector<TextRun>>(
+      std::vector<TextRun>{{std::string(300, 'x'), plat::Color{1, 1, 1, 1}}});
   auto draw = [&] {
+    const frontend::UiGeometry geo(frontend::UiGeometry::Font{&font, 7, {0.5f, 0.5f}, &layouts, bake},
+                                   [](const std::string&) -> GLuint { return 0; });
     Recorder r;
     geo.build(item, r, nullptr);
     return r.tris.size();
@@ -174,17 +178,76 @@ TEST(UiGeometry, ALabelKeepsItsLayoutUntilItChanges) {
   const Step steps[] = {
       {"first frame", [] {}, 1},
       {"same label, later frames", [] {}, 1},
-      {"the text changes", [&] { item.runs[0].text = std::string(299, 'y'); }, 2},
-      {"it moves", [&] { item.rect.x = 10; }, 3},
-      {"its size changes", [&] { item.font_size = 24; }, 4},
-      {"the font is baked again", [&] { layouts.clear(); }, 5},
-      {"unchanged again", [] {}, 5},
+      {"the text changes",
+       [&] {
+         item.runs = std::make_shared<const std::vector<TextRun>>(
+             std::vector<TextRun>{{std::string(299, 'y'), plat::Color{1, 1, 1, 1}}});
+       },
+       2},
+      {"it moves", [&] { item.rect.x = 10; }, 2},
+      {"its size changes", [&] { item.font_size = 24; }, 3},
+      {"the font is baked again", [&] { ++bake; }, 4},
+      {"unchanged again", [] {}, 4},
   };
   for (const Step& s : steps) {
     s.change();
-    EXPECT_EQ(draw(), 2u * (item.runs[0].text.size())) << s.what;
-    EXPECT_EQ(layouts.layouts_made, s.layouts) << s.what;
+    EXPECT_EQ(draw(), 2u * ((*item.runs)[0].text.size())) << s.what;
+    EXPECT_EQ(layouts.layouts(), s.layouts) << s.what;
   }
+}
+
+// A label keeps its layout until its text, size, rectangle size, alignment or font changes: a 1 MiB
+// text drawn every frame costs one layout, and moving the label only moves its glyphs.
+TEST(TextLayoutCache, ALabelIsLaidOutOnceUntilItChanges) {
+  BoxFont font;
+  frontend::TextLayoutCache cache;
+  plat::Text label;
+  label.text = std::string(1 << 20, 'a');
+  const Rect rect{0, 0, 760, 120};
+  const int label_id = 0;
+  auto glyphs = [&](const Rect& r, std::uint64_t generation = 0) {
+    return cache.glyphs(&label_id, label.runs(), 20, r, TextAlign::Center, font, generation, nullptr);
+  };
+  const auto first = glyphs(rect);
+  // What lies in the rectangle and the lines next to it: six lines of 76 glyphs, not 13,798 lines.
+  EXPECT_EQ(first.size(), 6u * 76u);
+  auto direct = TextLayout::layout(*label.runs(), 20, rect, TextAlign::Center, font);
+  std::erase_if(direct, [&](const PlacedGlyph& g) { return g.quad.bottom() <= 0 || g.quad.y >= rect.h; });
+  ASSERT_EQ(first.size(), direct.size());
+  EXPECT_EQ(first.front().quad.y, direct.front().quad.y);
+  EXPECT_EQ(first.back().quad.x, direct.back().quad.x);
+  for (int frame = 0; frame < 50; ++frame) {
+    glyphs(rect);
+    cache.end_frame();
+  }
+  EXPECT_EQ(cache.layouts(), 1u);
+  EXPECT_EQ(glyphs(Rect{300, 40, 760, 120}).size(), first.size());  // moved: the same glyphs, placed anew
+  EXPECT_EQ(cache.layouts(), 1u);
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  Rect r = rect;
+  std::uint64_t generation = 0;
+  const Change changes[] = {
+      {"the text", [&] { label.text = "My Shop"; }},
+      {"the rectangle's size", [&] { r.w = 400; }},
+      {"the font", [&] { generation = 1; }},
+  };
+  std::uint64_t expected = 1;
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    glyphs(r, generation);
+    glyphs(r, generation);
+    EXPECT_EQ(cache.layouts(), ++expected);
+  }
+  // A label that was not drawn for a frame is forgotten, and laid out again when it comes back.
+  cache.end_frame();
+  cache.end_frame();
+  glyphs(r, generation);
+  EXPECT_EQ(cache.layouts(), expected + 1);
 }
 
 TEST(UiGeometry, ImagesFillTheirPartAndStayInsideTheirMask) {

@@ -113,10 +113,10 @@ TEST_F(UiTest, TheDrawListIsInDrawingOrderWithWhatToDraw) {
   EXPECT_EQ(items[1].fill_amount, 1.0f);
   EXPECT_EQ(items[1].rect, (Rect{0, 0, 200, 20}));
   EXPECT_TRUE(items[2].dimmed);
-  ASSERT_EQ(items[3].runs.size(), 1u);
-  EXPECT_EQ(items[3].runs[0].text, "关店搬货架!");
-  ASSERT_EQ(items[4].runs.size(), 2u);
-  EXPECT_EQ(items[4].runs[0].text, "$");
+  ASSERT_EQ(items[3].runs->size(), 1u);
+  EXPECT_EQ((*items[3].runs)[0].text, "关店搬货架!");
+  ASSERT_EQ(items[4].runs->size(), 2u);
+  EXPECT_EQ((*items[4].runs)[0].text, "$");
 }
 
 }  // namespace

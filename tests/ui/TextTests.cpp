@@ -52,5 +52,22 @@ TEST(TextLabel, ColourTagsBecomeRuns) {
             (std::vector<TextRun>{{"<color=red>x</color>", kWhite}}));
 }
 
+TEST(TextLabel, IsParsedAgainOnlyWhenWhatItDrawsChanges) {
+  Text label;
+  label.text = "<color=red>A</color>B";
+  const auto first = label.runs();
+  EXPECT_EQ(label.runs(), first);  // the same runs, not parsed again
+  EXPECT_EQ(first->size(), 2u);
+  label.text = "C";
+  const auto second = label.runs();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->front().text, "C");
+  label.color = kGreen;
+  EXPECT_EQ(label.runs()->front().color, kGreen);
+  label.rich_text = false;
+  label.text = "<b>";
+  EXPECT_EQ(label.runs()->front().text, "<b>");
+}
+
 }  // namespace
 }  // namespace uitest
