@@ -258,7 +258,6 @@ void SaveStore::commit() {
         rewrite_all_ = false;
         if (backoff_ > 0) Log::info("save: progress is being saved again");
         backoff_ = waited_ = 0;
-        failure_.clear();
         return;
       case SaveBackend::Commit::Damaged:
         // The backend set its damaged file aside and started afresh: everything goes there at once.
@@ -266,7 +265,6 @@ void SaveStore::commit() {
         continue;
       case SaveBackend::Commit::Failed:
         if (backoff_ == 0) {
-          failure_ = error;
           Log::error("save: progress is not being saved (" + error +
                      "); the game goes on and tries again, nothing is lost while it runs");
         }

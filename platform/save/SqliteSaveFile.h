@@ -1,6 +1,7 @@
 #pragma once
 // One save file of the older layout (one SQLite database per save file, one table of typed entries),
-// read once to convert a folder and by tools that print a folder as it is.
+// read once to convert a folder and by tools that print a folder as it is (tests also write such
+// files, to prepare a folder of an earlier build).
 // Opening checks that the file really is one of our saves (a database, our application id and
 // schema, a passing quick integrity check) before anything is read or written, so a damaged or
 // foreign file is reported and never altered. Writes are single statements, so each one is its own

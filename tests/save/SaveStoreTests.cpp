@@ -281,3 +281,42 @@ TEST(SaveStoreCurrent, GameCodeReachesTheStoreTheHostSet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SaveStoreFrames, AFailingCommitIsTriedAgainWithBackOffAndNothingIsLost) {
+  auto disk = std::make_shared<plat::MemorySaveBackend::Disk>();
+  Log::clear();
+  {
+    SaveStore store(std::make_unique<plat::MemorySaveBackend>(disk));
+    store.save("Balance", 700.0f);
+    store.save("U slot", "Cola", "shelfSlot.zqs");
+    store.remove("Balance");
+    store.save("Balance", 5.0f);       // removed and saved again in one frame: goes last
+    EXPECT_TRUE(disk->files.empty());  // nothing reaches the disk before the frame's commit
+    disk->failing = 4;
+    std::vector<int> tries;
+    for (int frame = 0; frame < 40 && disk->commits == 0; ++frame) {
+      const int before = disk->failing;
+      store.commit();
+      if (disk->failing != before || disk->commits > 0) tries.push_back(frame);
+      if (frame == 0) {
+        EXPECT_FALSE(store.saving());
+      }
+    }
+    // Tries at once, then after waiting 1, 2 and 4 frames.
+    EXPECT_EQ(tries, (std::vector<int>{0, 1, 3, 7, 15}));
+    EXPECT_TRUE(store.saving());
+    EXPECT_EQ(disk->commits, 1);
+    EXPECT_EQ(Log::count_containing("progress is not being saved (no space left on the device)"), 1u);
+    EXPECT_EQ(Log::count_containing("progress is being saved again"), 1u);
+    EXPECT_EQ(store.load_or("Balance", 0.0f), 5.0f);
+  }
+  SaveStore again(std::make_unique<plat::MemorySaveBackend>(disk));
+  EXPECT_EQ(again.load_or("Balance", 0.0f), 5.0f);
+  EXPECT_EQ(again.keys(), std::vector<std::string>{"Balance"});
+  EXPECT_EQ(again.load_or("U slot", "", "shelfSlot.zqs"), "Cola");
+  EXPECT_EQ(disk->commits, 1);  // the store had nothing left to write when it closed
+}
+
+}  // namespace

@@ -304,7 +304,7 @@ TEST(SqliteSave, ASecondGameOnTheFolderIsRefusedAndTouchesNothing) {
 }
 
 TEST(SqliteSave, SymbolicLinksInTheFolderAreNeverFollowed) {
-  for (const std::string link : {kDb, std::string(plat::SqliteSaveBackend::kLock), "save.zqs"s}) {
+  for (const std::string& link : {kDb, std::string(plat::SqliteSaveBackend::kLock), "save.zqs"s}) {
     SCOPED_TRACE(link);
     TempFolder folder, elsewhere;
     elsewhere.write("target", "outside");
