@@ -207,6 +207,20 @@ TEST(SaveWrite, WritingADumpGivesBackTheSameSave) {
   EXPECT_EQ(a, c);
 }
 
+TEST(SaveWrite, AFolderAGameIsRunningOnIsNotWritten) {
+  TempFolder saves, scratch;
+  plat::SaveStore game(std::make_unique<plat::SqliteSaveBackend>(saves.path()));  // holds the folder
+  game.save("Balance", 5.0f);
+  game.commit();
+  const DumpRun r = savedump(scratch, {"--write", saves.path().string()},
+                             R"({"files": [{"file": "save.zqs", "entries": []}]})");
+  EXPECT_EQ(r.code, 1) << r.err;
+  EXPECT_NE(r.err.find("another game is running on the save folder"), std::string::npos) << r.err;
+  EXPECT_EQ(game.keys(), std::vector<std::string>{"Balance"});
+  // The dump still reads it while the game runs.
+  EXPECT_EQ(entries_of(json::parse(savedump(scratch, {saves.path().string()}).out), "save.zqs").size(), 1u);
+}
+
 TEST(SaveWrite, InputThatIsNotADumpWritesNothing) {
   struct Case {
     const char* input;

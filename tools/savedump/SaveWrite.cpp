@@ -166,6 +166,10 @@ int SaveWrite::run(const std::filesystem::path& folder, std::istream& in, std::o
   plat::Log::clear();
   {
     plat::SaveStore store(std::make_unique<plat::SqliteSaveBackend>(folder));
+    if (const std::string why = store.refusal(); !why.empty()) {
+      err << "savedump: " << why << "; nothing written\n";  // a game is running on it, say
+      return 1;
+    }
     for (const File& f : *files) {
       std::set<std::string> wanted;
       for (const auto& e : f.entries) wanted.insert(e.key);

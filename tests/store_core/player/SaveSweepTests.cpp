@@ -55,7 +55,7 @@ int writes_of_a_session(const fs::path& dir, Prepare prepare) {
   prepare(saves);
   const fs::path trace = dir / "trace.txt";
   SweepSession::run(dir, saves, {"strace", "-f", "-qq", "-o", trace.string(), "-e", "trace=pwrite64"},
-                   kUnderTracer);
+                    kUnderTracer);
   std::ifstream in(trace);
   int n = 0;
   for (std::string line; std::getline(in, line);) n += line.find("pwrite64(") != std::string::npos;
@@ -68,27 +68,34 @@ struct Point {
   GameRun faulty, restart;
 };
 
-// The session with `inject` on its writes, then a restart that plays the script to its end.
+// The session with `inject` on its writes, then a restart that plays the script to its end. The games
+// run kParallel at a time; the saves are prepared and read on this thread (the store and the log
+// belong to one thread).
 std::vector<Point> sweep(const TempFolder& root, Prepare prepare, const std::string& inject) {
   const int writes = writes_of_a_session(root / "probe", prepare);
   EXPECT_GE(writes, 10) << "the session should write to the disk";
   std::vector<Point> points(static_cast<std::size_t>(writes));
+  auto saves_of = [&](int n) { return root / ("point-" + std::to_string(n)) / "saves"; };
+  for (int n = 1; n <= writes; ++n) prepare(saves_of(n));
   each_point(writes, [&](int n) {
-    Point& p = points[static_cast<std::size_t>(n - 1)];
-    const fs::path dir = root / ("point-" + std::to_string(n)), saves = dir / "saves";
-    fs::create_directories(dir);
-    prepare(saves);
     std::string rule = inject;
     rule.replace(rule.find("{N}"), 3, std::to_string(n));
-    p.faulty = SweepSession::run(
-        dir, saves,
+    points[static_cast<std::size_t>(n - 1)].faulty = SweepSession::run(
+        saves_of(n).parent_path(), saves_of(n),
         {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=pwrite64", "-e", "inject=" + rule},
         kUnderTracer);
-    p.after_fault = SweepSession::count(saves);
-    p.restart = SweepSession::run(dir, saves);
-    p.after_restart = SweepSession::count(saves);
-    p.aside = SweepSession::set_aside(saves);
   });
+  for (int n = 1; n <= writes; ++n)
+    points[static_cast<std::size_t>(n - 1)].after_fault = SweepSession::count(saves_of(n));
+  each_point(writes, [&](int n) {
+    points[static_cast<std::size_t>(n - 1)].restart =
+        SweepSession::run(saves_of(n).parent_path(), saves_of(n));
+  });
+  for (int n = 1; n <= writes; ++n) {
+    Point& p = points[static_cast<std::size_t>(n - 1)];
+    p.after_restart = SweepSession::count(saves_of(n));
+    p.aside = SweepSession::set_aside(saves_of(n));
+  }
   return points;
 }
 

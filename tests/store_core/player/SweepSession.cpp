@@ -82,8 +82,8 @@ const char* SweepSession::script() {
 }
 
 GameRun SweepSession::run(const std::filesystem::path& dir, const std::filesystem::path& saves,
-                         const std::vector<std::string>& prefix, const std::vector<std::string>& env,
-                         double seconds) {
+                          const std::vector<std::string>& prefix, const std::vector<std::string>& env,
+                          double seconds) {
   const std::filesystem::path script = dir / "script.json", log = dir / "game.log", out = dir / "game.out";
   std::ofstream(script) << SweepSession::script();
   std::filesystem::remove(log);
