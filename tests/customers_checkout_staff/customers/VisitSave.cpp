@@ -67,12 +67,15 @@ bool VisitSave::same(const Contents& a, const Contents& b) {
 }
 
 VisitSave::Contents VisitSave::contents(const std::filesystem::path& folder) {
-  plat::SqliteSaveBackend backend(folder);
+  // Read-only: what is on the disk, without taking the folder from a game that has it open.
+  plat::SqliteSaveBackend backend(folder, plat::SqliteSaveBackend::Options{.read_only = true});
+  const plat::SaveLoad loaded = backend.load();
   Contents all;
   for (std::string_view f :
        {game::SaveKeys::kDefaultFile, game::SaveKeys::kShelfSlotFile, game::SaveKeys::kSlotDataFile})
-    if (auto entries = backend.load_file(f))
-      for (auto& e : *entries) all.emplace_back(std::string(f) + ":" + e.key, e.value);
+    for (const plat::SaveFileData& file : loaded.files)
+      if (file.name == f)
+        for (const auto& e : file.entries) all.emplace_back(std::string(f) + ":" + e.key, e.value);
   return all;
 }
 
