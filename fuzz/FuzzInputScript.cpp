@@ -13,7 +13,13 @@ class NullSink : public plat::InputSink {
   void key_down(const std::string&) override {}
   void key_up(const std::string&) override {}
   void tap(plat::Vec2) override {}
-  bool click(const std::string&) override { return false; }
+  std::string click(const std::string&) override { return {}; }
+  std::string focus(const std::string&) override { return {}; }
+  void type_text(const std::string&) override {}
+  void backspace(int) override {}
+  void submit() override {}
+  std::string tap_object(const plat::ObjectTarget&) override { return {}; }
+  Progress step(const plat::InputEvent&, bool, std::string&) override { return Progress::Done; }
 };
 }  // namespace
 
