@@ -22,6 +22,9 @@ class PlacedFixture : public plat::Component {
   // The Move and Destroy context buttons.
   virtual void move_fixture() = 0;
   virtual void destroy_fixture() = 0;
+  // Build mode, after a confirmed move: stores the new pose (U + "pos", U + "rot"). A kind that does
+  // not store its pose yet keeps this default and is restored where it stood before the move.
+  virtual void save_fixture_pose() {}
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "platform/text/Text.h"
 #include "store_core/boxes/BoxDataHolder.h"
 #include "store_core/build/BigBoxDataHolder.h"
+#include "store_core/build/BuildMode.h"
 #include "store_core/day/XPFill.h"
 #include "store_core/feedback/Feedback.h"
 #include "store_core/save/SaveGameData.h"
@@ -81,5 +82,15 @@ void SpawnBox::AddReward(float amount) {
 void SpawnBox::AddXP(float amount) { XPFill::AddFill(amount); }
 
 void SpawnBox::SampleText(std::string text) { Feedback::toast(text); }
+
+// ---- build mode ------------------------------------------------------------------------------------
+
+void SpawnBox::SpawnGhost(plat::Ref<plat::GameObject> ghost) { BuildMode::enter_new(ghost); }
+
+void SpawnBox::SpawnGhostMove(plat::GameObject& currentPos, plat::Ref<plat::GameObject> ghost) {
+  BuildMode::enter_move(currentPos, ghost);
+}
+
+void SpawnBox::SpawnCustomShelf(plat::Ref<plat::GameObject> finalObj) { BuildMode::place(finalObj); }
 
 }  // namespace game

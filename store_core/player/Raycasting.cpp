@@ -266,7 +266,11 @@ void Raycasting::box_section(GlobalVariables& hub, plat::GameObject& obj, int la
 }
 
 void Raycasting::set_price_animator(bool on) {
-  if (plat::Animator* a = priceAnimator.get()) a->set_enabled(on);
+  plat::Animator* a = priceAnimator.get();
+  if (!a) return;
+  a->set_enabled(on);
+  if (on) return;
+  if (ChangeItemPrice* tag = a->object().get<ChangeItemPrice>()) tag->reset_colour();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/save/SaveStore.h"
+#include "store_core/build/FixtureLifecycle.h"
 #include "store_core/catalogue/DataCreator.h"
 #include "store_core/hub/GlobalVariables.h"
 #include "store_core/hub/ShopVariable.h"
@@ -34,27 +35,64 @@ plat::SaveStore& store() { return plat::SaveStore::current(); }
 std::string key(const std::string& a, std::string_view b) { return a + std::string(b); }
 }  // namespace
 
+// ---- move and destroy ----------------------------------------------------------------------------------
+
 void ShelfDataHolder::MoveShelf() {
-  plat::Log::info("ShelfDataHolder.MoveShelf on '" + object().path() +
-                  "': moving a shelf unit is not built yet");
+  const ShopVariable* shop = ShopVariable::shop();
+  if (shop && shop->Open) {
+    Feedback::toast(std::string(kMoveWhileOpen));
+    return;
+  }
+  FixtureLifecycle::begin_move(object(), myType);
+}
+
+void ShelfDataHolder::SaveObjectData() {
+  if (UniqueID.empty()) return;  // a unit without identity keeps out of the save
+  FixtureLifecycle::save_pose(UniqueID, object());
 }
 
 void ShelfDataHolder::DestroyShelfy() {
-  // The refusals of a destroy request: one already running, or a restocker working for this unit.
-  const GlobalVariables* hub = GlobalVariables::hub();
-  if (hub && hub->shelfDestroy) return;
+  GlobalVariables* hub = GlobalVariables::hub();
+  if (!hub || hub->shelfDestroy) return;
   if (currentlyNoDestroy) {
     Feedback::toast(kRestockerUsing);
     return;
   }
-  plat::Log::info("ShelfDataHolder.DestroyShelfy on '" + object().path() +
-                  "': removing a shelf unit is not built yet");
+  destroyProgress = true;
+  hub->shelfDestroy = true;
+  start(DestroyShelf());
+}
+
+plat::Routine ShelfDataHolder::DestroyShelf() {
+  for (const auto& b : std::vector<plat::Ref<ShelfData>>(shelfBars)) {
+    if (ShelfData* bar = b.get()) {
+      bar->RemoveShelfContent();
+      if (ShopVariable* shop = ShopVariable::shop()) std::erase(shop->CurrentActiveShelfs, b);
+    }
+    co_await plat::seconds(kBarEraseSpacing);
+  }
+  const std::string kind = FixtureLifecycle::kind_of(myType);
+  FixtureLifecycle::sweep_and_refund(UniqueID, kind);
+  FixtureLifecycle::start_shrink(object(), kDestroyed);
+  co_await plat::seconds(FixtureLifecycle::kShrinkSeconds);
+  FixtureLifecycle::finish_removal(object(), kind);
+}
+
+// ---- restore or register ------------------------------------------------------------------------------
+
+void ShelfDataHolder::on_create() {
+  // A unit placed new saves itself at once, in the frame its crate leaves the save.
+  if (instiatedItem && !UniqueID.empty()) {
+    Register();
+    registered_ = true;
+  }
 }
 
 void ShelfDataHolder::on_start() { start(Spawn()); }
 
 plat::Routine ShelfDataHolder::Spawn() {
   co_await plat::seconds(kSpawnWait);
+  if (registered_) co_return;
   if (UniqueID.empty()) {
     // Keys of "" would be shared by every unit without an identity: such a unit keeps out of the save.
     plat::Log::info("ShelfDataHolder on '" + object().path() +
@@ -69,11 +107,7 @@ plat::Routine ShelfDataHolder::Spawn() {
 }
 
 void ShelfDataHolder::Register() {
-  SaveGameData::shelfData->push_back(UniqueID);
-  store().save(key(UniqueID, SaveKeys::kMyType), myType ? myType->name() : std::string());
-  store().save(key(UniqueID, SaveKeys::kPos), transform().position());
-  store().save(key(UniqueID, SaveKeys::kRot), transform().rotation());
-  SaveGameData::SaveShelfList();
+  FixtureLifecycle::register_new(UniqueID, FixtureLifecycle::kind_of(myType), object());
 }
 
 void ShelfDataHolder::Restore() {

@@ -99,14 +99,26 @@ def shelf_fixture(kind):
     return root
 
 
+def renderer_paths(node, kinds, prefix="@"):
+    """Paths of every object under `node` (itself included) that carries a renderer of one of `kinds`."""
+    here = prefix + node["name"]
+    out = [here] if any(c["type"] in kinds for c in node.get("components", [])) else []
+    for ch in node.get("children", []):
+        out += renderer_paths(ch, kinds, here + "/")
+    return out
+
+
 def ghost(kind, model, size, skin=False):
     """The placement preview of a kind: same name and shape, trigger box raised 0.05 above the pivot and
-    0.05 smaller on each side, so that it never touches the floor or a neighbour standing flush."""
+    0.05 smaller on each side, so that it never touches the floor or a neighbour standing flush.
+    `myRenderers` lists every renderer of the model, skinned ones included (a bare object path takes the
+    object's renderer of either kind); `mySkinRenderers` the skinned ones again, for `skin`."""
     w, h, d = size
-    rg = C("RaycastGhost", myRenderers="@Model/*:MeshRenderer", materials=[M("GhostInvalid"), M("GhostValid")],
+    rg = C("RaycastGhost", myRenderers=renderer_paths(model, ("MeshRenderer", "SkinnedRenderer")),
+           materials=[M("GhostInvalid"), M("GhostValid")],
            myType="template:fixture/" + kind, skin=skin, tweenEase="InOutSine")
     if skin:
-        rg["mySkinRenderers"] = "@Model/*:SkinnedRenderer"
+        rg["mySkinRenderers"] = [p + ":SkinnedRenderer" for p in renderer_paths(model, ("SkinnedRenderer",))]
     return N(kind, rg,
              C("BoxCollider", enabled=False, isTrigger=True, center=[0, 0.05 + (h - 0.05) / 2, 0],
                size=[w - 0.1, h - 0.05, d - 0.1]),

@@ -111,8 +111,9 @@ TEST_F(Vending, AMachineInUseIsNeitherDestroyedNorMoved) {
   }
   EXPECT_EQ(logged("not built yet"), 0u);
   ASSERT_TRUE(run_until([&] { return !first->currentlyOccupied; }, 20.0));
+  first->UniqueID = "vending-1";
   first->DestroyShelf();  // free again: the removal goes ahead
-  EXPECT_EQ(logged("removing a vending machine"), 1u);
+  EXPECT_EQ(toast_texts().back(), VendingMachineData::kDestroyed);
 }
 
 TEST_F(Vending, AMachineThatGoesAwayAllTheSameSendsTheCustomerStraightOut) {

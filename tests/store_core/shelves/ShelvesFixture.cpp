@@ -306,13 +306,14 @@ bool ShelvesWorld::build(plat::World& w) {
 
 // ---- helpers ------------------------------------------------------------------------------------------
 
-game::ShelfDataHolder* ShelvesWorld::place_unit(const std::string& kind, const std::string& id, Vec3 pos) {
+game::ShelfDataHolder* ShelvesWorld::place_unit(const std::string& kind, const std::string& id, Vec3 pos,
+                                                Vec3 euler) {
   for (GameObject* t : unitTemplates_)
     if (t->name() == kind) {
       auto* c = t->get<game::ShelfDataHolder>();
       c->UniqueID = id;
       c->instiatedItem = true;
-      return world().instantiate(*c, pos, plat::Quat(1, 0, 0, 0));
+      return world().instantiate(*c, pos, plat::euler(euler));
     }
   ADD_FAILURE() << "no unit template " << kind;
   return nullptr;

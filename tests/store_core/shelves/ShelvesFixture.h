@@ -59,9 +59,10 @@ class ShelvesWorld : public testsupport::LogCheckedTest {
   plat::World& world() { return host_->world(); }
   plat::SaveStore& save() { return host_->save(); }
 
-  // A new unit of `kind` ("Shelf - Single", "Shelving - Prefab", "Fridge", "Freezer") placed at `pos`.
+  // A new unit of `kind` ("Shelf - Single", "Shelving - Prefab", "Fridge", "Freezer") placed at `pos`
+  // turned by `euler` degrees.
   game::ShelfDataHolder* place_unit(const std::string& kind, const std::string& id,
-                                    plat::Vec3 pos = {0, 0, 3});
+                                    plat::Vec3 pos = {0, 0, 3}, plat::Vec3 euler = {0, 0, 0});
   // A delivered box of `amount` items of `item`.
   game::BoxDataHolder* deliver_box(const std::string& id, const std::string& item, int amount,
                                    plat::Vec3 pos = {-2, 0.3f, 0});

@@ -182,14 +182,15 @@ TEST_F(UnitRestore, TheLastPickEmptiesTheBarAndTheTakenSlotKeepsItsPrice) {
   EXPECT_EQ(save().load<float>("F1Bar01_S01_currentPrice", kShelf), 3.5f);
 }
 
+// A new unit registers itself the moment it is made (the frame it is placed in), so a kill right after
+// the placement finds it saved; a later turn is not saved by that.
 TEST_F(UnitRestore, ANewUnitRegistersItselfAndSoDoesARestoredOneWithoutAList) {
   load_store();
   step();
-  game::ShelfDataHolder* u = place_unit("Shelf - Single", "S1", Vec3(3, 0, 4));
-  u->transform().set_euler_angles(Vec3(0, 90, 0));
-  run_for(0.19);
-  EXPECT_FALSE(save().exists("shelfData"));
-  run_for(0.05);
+  game::ShelfDataHolder* u = place_unit("Shelf - Single", "S1", Vec3(3, 0, 4), Vec3(0, 90, 0));
+  EXPECT_EQ(save().load<Strings>("shelfData"), Strings{"S1"});
+  u->transform().set_euler_angles(Vec3(0, 180, 0));
+  run_for(0.25);
   EXPECT_EQ(SaveGameData::shelfData.get(), Strings{"S1"});
   EXPECT_EQ(save().load<Strings>("shelfData"), Strings{"S1"});
   EXPECT_EQ(save().load<std::string>("S1myType"), "Shelf - Single");
