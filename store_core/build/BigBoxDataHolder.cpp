@@ -52,11 +52,11 @@ plat::Routine BigBoxDataHolder::WaitPut() {
     const GlobalVariables* hub = GlobalVariables::hub();
     return !hub || !hub->buildingPlaceMode;
   });
-  TakeOutOfSave();
+  take_out_of_save();
   plat::destroy(&object());
 }
 
-void BigBoxDataHolder::TakeOutOfSave() {
+void BigBoxDataHolder::take_out_of_save() {
   if (UniqueID.empty()) {
     // "Contains an empty text" would match the first crate listed, whichever it is.
     plat::Log::error("BigBoxDataHolder on '" + object().path() + "' has no UniqueID: no list entry removed");

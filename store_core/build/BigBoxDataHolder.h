@@ -39,7 +39,7 @@ class BigBoxDataHolder : public plat::Component {
   void on_start() override;
 
  private:
-  void TakeOutOfSave();
+  void take_out_of_save();
 };
 
 }  // namespace game

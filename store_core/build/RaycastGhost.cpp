@@ -47,10 +47,10 @@ void RaycastGhost::on_start() {
           plat::RefBase(this));
     }
   }
-  start(EnableColliderLater());
+  start(enable_collider_later());
 }
 
-plat::Routine RaycastGhost::EnableColliderLater() {
+plat::Routine RaycastGhost::enable_collider_later() {
   co_await plat::seconds(kColliderDelay);
   if (plat::BoxCollider* c = myCollider.get()) c->set_enabled(true);
   colliding = false;
@@ -67,31 +67,31 @@ void RaycastGhost::on_update() {
 
   const int layer = target->layer();
   if (layer != Layers::FloorLayer && layer != Layers::NoBuildSurfaceLayer) {
-    SetPlaceButton(false);
-    UseMaterial(0);
+    set_place_button(false);
+    use_material(0);
     return;
   }
   const GridOnGround* grid = gridComponent.get();
   const plat::Vec3 to = grid ? grid->CalculateGridPosition(hit.point) : hit.point;
-  ShowRenderers();
+  show_renderers();
   move_.kill();  // the newest move writes last anyway; the older ones would only be overwritten
   move_ = plat::Tweens::current().move(object(), to, Speed, tweenEase);
 
   if (colliding) {
-    SetPlaceButton(false);
-    UseMaterial(0);
+    set_place_button(false);
+    use_material(0);
   } else if (hub->rotateHappen) {
-    SetPlaceButton(false);
+    set_place_button(false);
   } else if (layer == Layers::FloorLayer) {
-    SetPlaceButton(true);
-    UseMaterial(1);
+    set_place_button(true);
+    use_material(1);
   } else {
-    SetPlaceButton(false);
-    UseMaterial(0);
+    set_place_button(false);
+    use_material(0);
   }
 }
 
-void RaycastGhost::ShowRenderers() {
+void RaycastGhost::show_renderers() {
   for (auto& r : myRenderers)
     if (plat::MeshRenderer* m = r.get()) m->set_enabled(true);
   if (!skin) return;
@@ -99,7 +99,7 @@ void RaycastGhost::ShowRenderers() {
     if (plat::SkinnedRenderer* m = r.get()) m->set_enabled(true);
 }
 
-void RaycastGhost::UseMaterial(std::size_t index) {
+void RaycastGhost::use_material(std::size_t index) {
   if (index >= materials.size()) return;
   plat::Material* mat = materials[index].get();
   for (auto& r : myRenderers)
@@ -109,7 +109,7 @@ void RaycastGhost::UseMaterial(std::size_t index) {
     if (plat::SkinnedRenderer* m = r.get()) m->material = mat;
 }
 
-void RaycastGhost::SetPlaceButton(bool on) {
+void RaycastGhost::set_place_button(bool on) {
   GlobalVariables* hub = GlobalVariables::hub();
   if (plat::GameObject* place = hub ? hub->ghostPlace.get() : nullptr) place->set_active(on);
 }

@@ -49,10 +49,10 @@ class RaycastGhost : public plat::Component {
   void check_scene_data(std::vector<plat::DataMistake>& mistakes) const override;
 
  private:
-  plat::Routine EnableColliderLater();
-  void ShowRenderers();
-  void UseMaterial(std::size_t index);
-  void SetPlaceButton(bool on);
+  plat::Routine enable_collider_later();
+  void show_renderers();
+  void use_material(std::size_t index);
+  void set_place_button(bool on);
 
   plat::TweenHandle move_;
 };

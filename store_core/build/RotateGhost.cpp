@@ -12,10 +12,10 @@ PLAT_REFLECT(RotateGhost) {
   t.method("Rotate90", &RotateGhost::Rotate90).method("RotateMinus90", &RotateGhost::RotateMinus90);
 }
 
-void RotateGhost::Rotate90() { Turn(90.0f); }
-void RotateGhost::RotateMinus90() { Turn(-90.0f); }
+void RotateGhost::Rotate90() { turn(90.0f); }
+void RotateGhost::RotateMinus90() { turn(-90.0f); }
 
-void RotateGhost::Turn(float degrees) {
+void RotateGhost::turn(float degrees) {
   GlobalVariables* hub = GlobalVariables::hub();
   if (!hub || hub->rotateHappen) return;
   RaycastGhost* ghost = hub->globalGhost.get();

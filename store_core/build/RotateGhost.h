@@ -15,7 +15,7 @@ class RotateGhost : public plat::Component {
   void RotateMinus90();
 
  private:
-  void Turn(float degrees);
+  void turn(float degrees);
 };
 
 }  // namespace game

@@ -13,25 +13,25 @@ PLAT_REFLECT(InventoryHandler) {
 
 void InventoryHandler::on_create() {
   // Yesterday's tool would otherwise still count as held while its model is hidden.
-  ClearState();
+  clear_state();
 }
 
-void InventoryHandler::ClearState() {
+void InventoryHandler::clear_state() {
   currentInventoryItem->clear();
   *inventoryClass = nullptr;
   *holdingSomething = false;
 }
 
-void InventoryHandler::HideAll() {
+void InventoryHandler::hide_all() {
   for (const auto& entry : inventoryClasses) {
     if (!entry) continue;
     if (plat::GameObject* model = entry->InventoryItem.get()) model->set_active(false);
-    ClearState();
+    clear_state();
   }
 }
 
 void InventoryHandler::FetchInventoryItem(std::string name) {
-  HideAll();
+  hide_all();
   for (const auto& entry : inventoryClasses) {
     if (!entry || entry->InventoryName != name) continue;
     if (plat::GameObject* model = entry->InventoryItem.get()) model->set_active(true);
@@ -44,7 +44,7 @@ void InventoryHandler::FetchInventoryItem(std::string name) {
 }
 
 void InventoryHandler::EmptyHand() {
-  HideAll();
+  hide_all();
   GlobalVariables::DeactivateColliders();
 }
 

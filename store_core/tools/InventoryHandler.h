@@ -33,8 +33,8 @@ class InventoryHandler : public plat::Component {
   void on_create() override;
 
  private:
-  void HideAll();
-  static void ClearState();
+  void hide_all();
+  static void clear_state();
 };
 
 }  // namespace game

@@ -89,7 +89,7 @@ TEST_F(Removal, AUnitWithoutIdentityTakesNoKeysWithIt) {
   unit(kShelfSingle, "S1");
   game::ShelfDataHolder* blank = unit(kShelfSingle, "");
   game::SaveGameData::AddBalance(5.0f);
-  expect_error("empty identifier");
+  expect_errors(1);  // the refused sweep
   blank->DestroyShelfy();
   run_for(2.0);
   EXPECT_EQ(save().load<Strings>("shelfData"), Strings{"S1"});

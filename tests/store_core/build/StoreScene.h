@@ -3,7 +3,7 @@
 // or SQLite files), with the aim switched off so that a test says where the player aims: straight down
 // at a point of the store, or at nothing. Helpers place fixtures and crates the way the game makes them
 // (identity on the template, then a copy), read the toasts, and press buttons. Every test fails on a
-// logged error it did not announce with expect_error().
+// logged error it did not announce with expect_errors().
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -30,6 +30,7 @@
 #include "store_core/shelves/ShelfDataHolder.h"
 #include "store_core/vending/VendingMachineData.h"
 #include "tests/save/TempFolder.h"
+#include "tests/support/LogCheckedTest.h"
 
 namespace storetest {
 
@@ -48,30 +49,13 @@ enum Prefab {
   kRestocker = 6
 };
 
-class StoreScene : public ::testing::Test {
+class StoreScene : public testsupport::LogCheckedTest {
  public:
   StoreScene() {
-    plat::Log::clear();
     plat::Log::set_echo(std::getenv("GAME_LOG_ECHO") != nullptr);
     boot();
   }
   ~StoreScene() override { shut(); }
-
-  void TearDown() override {
-    std::string errors;
-    std::size_t unexpected = 0;
-    for (const auto& e : plat::Log::entries()) {
-      if (e.level != plat::LogLevel::Error) continue;
-      bool announced = false;
-      for (const auto& part : expected_) announced = announced || e.text.find(part) != std::string::npos;
-      if (!announced) {
-        ++unexpected;
-        errors += "\n  " + e.text;
-      }
-    }
-    EXPECT_EQ(unexpected, 0u) << "logged errors:" << errors;
-  }
-  void expect_error(const std::string& part) { expected_.push_back(part); }
 
   // The program ends and starts again on the same save.
   void restart() {
@@ -162,7 +146,6 @@ class StoreScene : public ::testing::Test {
   TempFolder folder_;  // the SQLite save, kept across restart()
   std::unique_ptr<plat::HeadlessHost> host_;
   game::SaveGameData* save_ = nullptr;
-  std::vector<std::string> expected_;
 };
 
 }  // namespace storetest

@@ -130,7 +130,7 @@ TEST_F(PricePanel, TypedPricesAreCappedAndOnlyNumbersAreTaken) {
     EXPECT_EQ(plat::Log::count_containing(game::AcceptPrice::kInvalid),
               logged + (c.accepted || c.tooHigh ? 0 : 1));
   }
-  expect_error(game::AcceptPrice::kInvalid);
+  expect_errors(8);  // one line for each text that is no price
 }
 
 TEST_F(PricePanel, NothingOnTheTagOrAnUnknownItemOpensNoPanel) {
