@@ -8,6 +8,7 @@
 #include "platform/save/SaveStore.h"
 #include "store_core/build/BuildMode.h"
 #include "store_core/build/GridOnGround.h"
+#include "store_core/build/PlacedFixture.h"
 #include "store_core/build/RaycastGhost.h"
 #include "store_core/build/RotateGhost.h"
 #include "store_core/save/ObjectKinds.h"
@@ -195,7 +196,16 @@ TEST_F(Build, ANewObjectGetsAFreshIdentityForEveryKnownKind) {
     EXPECT_NE(id, "old-id");
     set_identity(*t, "", false);
   }
-  for (const char* name : {"SideCashier", "Restocker"}) EXPECT_TRUE(BuildMode::dispatched(name));
+  // The employees go the same way, through the placed-fixture interface of their own components.
+  for (Prefab kind : {kSideCashier, kRestocker}) {
+    GameObject* t = save_->PrefabObjects.at(kind).get();
+    SCOPED_TRACE(t->name());
+    auto* fixture = t->get<game::PlacedFixture>();
+    ASSERT_NE(fixture, nullptr);
+    EXPECT_TRUE(BuildMode::write_new_identity(*t, t->name()));
+    EXPECT_EQ(fixture->fixture_id().size(), 36u);
+    fixture->set_identity("", false);
+  }
   GameObject* other = world().create_template("Sign");
   EXPECT_FALSE(BuildMode::dispatched("Sign"));
   EXPECT_FALSE(BuildMode::write_new_identity(*other, "Sign"));
