@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -151,6 +152,8 @@ class BuildPlay : public ::testing::Test {
 TEST_F(BuildPlay, ACrateIsUnpackedPlacedMovedAndDestroyedAcrossRestarts) {
   const fs::path saves = folder_ / "saves";
   prepare(saves);
+  // GROCER_KEEP_SAVE=DIR keeps the starting store (a crate in storage) in DIR, to play it by hand.
+  if (const char* keep = std::getenv("GROCER_KEEP_SAVE")) copy(saves, keep);
 
   ASSERT_EQ(run(saves, kPlace, 13.5), 0) << log();
   const Store placed = read(saves);
