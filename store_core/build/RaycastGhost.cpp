@@ -35,18 +35,9 @@ void RaycastGhost::on_start() {
   GlobalVariables* hub = GlobalVariables::hub();
   if (hub) hub->globalGhost = this;
   gridComponent = plat::world().find_object_of_type<GridOnGround>();
-  if (hub) {
-    if (plat::Button* place = hub->PlaceItemButton.get()) {
-      plat::Ref<plat::GameObject> kind = myType;
-      place->on_click.add_listener(
-          [kind] {
-            GlobalVariables* h = GlobalVariables::hub();
-            SpawnBox* spawner = h ? h->spawnBox.get() : nullptr;
-            if (spawner) spawner->SpawnCustomShelf(kind);
-          },
-          plat::RefBase(this));
-    }
-  }
+  // The place button places what this ghost stands for (SpawnBox.SpawnCustomShelf with `myType`).
+  if (plat::Button* place = hub ? hub->PlaceItemButton.get() : nullptr)
+    place->on_click.add_listener(this, &RaycastGhost::place_it, "place_it");
   start(enable_collider_later());
 }
 
@@ -54,6 +45,11 @@ plat::Routine RaycastGhost::enable_collider_later() {
   co_await plat::seconds(kColliderDelay);
   if (plat::BoxCollider* c = myCollider.get()) c->set_enabled(true);
   colliding = false;
+}
+
+void RaycastGhost::place_it() {
+  GlobalVariables* hub = GlobalVariables::hub();
+  if (SpawnBox* spawner = hub ? hub->spawnBox.get() : nullptr) spawner->SpawnCustomShelf(myType);
 }
 
 void RaycastGhost::on_trigger_enter(plat::Collider&) { colliding = true; }

@@ -50,6 +50,7 @@ class RaycastGhost : public plat::Component {
 
  private:
   plat::Routine enable_collider_later();
+  void place_it();
   void show_renderers();
   void use_material(std::size_t index);
   void set_place_button(bool on);

@@ -19,7 +19,7 @@ PLAT_REFLECT(AcceptPrice) {
 
 void AcceptPrice::on_start() {
   setPrice = object().get<plat::Button>();
-  if (plat::Button* b = setPrice.get()) b->on_click.add_listener(this, &AcceptPrice::FinishSet);
+  if (plat::Button* b = setPrice.get()) b->on_click.add_listener(this, &AcceptPrice::FinishSet, "FinishSet");
 }
 
 void AcceptPrice::on_update() {

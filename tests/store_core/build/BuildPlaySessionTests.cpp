@@ -68,6 +68,16 @@ constexpr const char* kDestroy = R"([
 ])";
 constexpr double kDestroyAt = 1.0;
 
+// A store with one shelf unit 4.5 m ahead of the player, its front towards them, the third bar stocked
+// with cola: face that bar's price tag, open the price panel, type a price and accept it.
+constexpr const char* kPrice = R"([
+  {"at": 0.5, "face": {"id": "unit-0001", "child": "Bar03/Tag/Label"}},
+  {"at": 0.5, "click": "UI/HUD/Context/Price"},
+  {"at": 1.0, "focus": "UI/PricePanel/Frame/Input"},
+  {"at": 1.1, "type": "2.25"},
+  {"at": 1.2, "click": "UI/PricePanel/Frame/Accept"}
+])";
+
 pid_t spawn_game(const std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -148,6 +158,30 @@ class BuildPlay : public ::testing::Test {
   TempFolder folder_;
   int scripts_ = 0;
 };
+
+TEST_F(BuildPlay, APriceTypedIntoThePanelGoesOnEverySlotOfTheTag) {
+  const fs::path saves = folder_ / "saves";
+  {
+    SaveStore store(std::make_unique<plat::SqliteSaveBackend>(saves));
+    store.save("Tutorial", false);
+    store.save("Balance", kStartMoney);
+    store.save("shelfData", Strings{"unit-0001"});
+    store.save("unit-0001myType", std::string("Shelf - Single"));
+    store.save("unit-0001pos", Vec3(-3.0f, 0.0f, 8.0f));
+    store.save("unit-0001rot", plat::euler(Vec3(0, 90, 0)));
+    for (int i = 1; i <= 6; ++i)
+      store.save("unit-0001Bar03_S0" + std::to_string(i), std::string("Cola"), "shelfSlot.zqs");
+  }
+  ASSERT_EQ(run(saves, kPrice, 3.0), 0) << log();
+  EXPECT_NE(log().find("toast \"销售价格已更改!\""), std::string::npos) << log();
+  SaveStore store(std::make_unique<plat::SqliteSaveBackend>(saves));
+  for (int i = 1; i <= 6; ++i) {
+    const std::string key = "unit-0001Bar03_S0" + std::to_string(i) + "_currentPrice";
+    EXPECT_EQ(store.load<float>(key, "shelfSlot.zqs"), std::optional<float>(2.25f)) << key;
+  }
+  EXPECT_EQ(store.load<float>("unit-0001Bar03_globalPrice", "shelfSlot.zqs"), std::optional<float>(2.25f));
+  EXPECT_FALSE(store.exists("unit-0001Bar02_S01_currentPrice", "shelfSlot.zqs"));  // other tags untouched
+}
 
 TEST_F(BuildPlay, ACrateIsUnpackedPlacedMovedAndDestroyedAcrossRestarts) {
   const fs::path saves = folder_ / "saves";
