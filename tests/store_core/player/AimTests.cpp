@@ -372,7 +372,6 @@ TEST_F(Aim, BoxPanelShownAgainSetsItselfAFrameLater) {
 // prompt leaves its buttons without listeners.
 TEST_F(Aim, PromptButtonsRefuseWhileARestockerFillsTheBar) {
   Bar b = bar("Shelf", Vec3(0, 1.6f, 2));
-  b.unit->get<game::ShelfDataHolder>()->UniqueID = "U1";
   b.bar->stockerUse = true;
   // The unit refuses a destroy request with a toast of its own while this is set: that tells whether the
   // erase-all button reached it.

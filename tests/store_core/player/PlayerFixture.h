@@ -34,7 +34,6 @@
 #include "store_core/feedback/SFXHandler.h"
 #include "store_core/hub/GlobalVariables.h"
 #include "store_core/hub/ShopVariable.h"
-#include "store_core/ordering/SpawnBox.h"
 #include "store_core/player/Raycasting.h"
 #include "store_core/player/SetClick.h"
 #include "store_core/prices/ChangeItemPrice.h"
@@ -217,7 +216,6 @@ class PlayerWorld : public testsupport::LogCheckedTest {
     GameObject* systems = world().create("Systems");
     hub = systems->add<game::GlobalVariables>();
     shop = systems->add<game::ShopVariable>();
-    hub->spawnBox = systems->add<game::SpawnBox>();
     systems->add<plat::AudioSource>();
     auto* sfx = systems->add<game::SFXHandler>();
     for (int i = 0; i < 24; ++i) {
