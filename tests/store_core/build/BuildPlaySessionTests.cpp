@@ -68,6 +68,13 @@ constexpr const char* kDestroy = R"([
 ])";
 constexpr double kDestroyAt = 1.0;
 
+// Whether the save store keeps each frame's writes in one transaction (it commits once per frame).
+template <class Store>
+constexpr bool kCommitsPerFrame = requires(Store& s) {
+  s.commit();
+};
+constexpr bool kFramesCommitTogether = kCommitsPerFrame<SaveStore>;
+
 // A store with one shelf unit 4.5 m ahead of the player, its front towards them, the third bar stocked
 // with cola: face that bar's price tag, open the price panel, type a price and accept it.
 constexpr const char* kPrice = R"([
@@ -155,7 +162,60 @@ class BuildPlay : public ::testing::Test {
   }
   static bool near(const Vec3& a, const Vec3& b, float within) { return glm::length(a - b) <= within; }
 
+  // The save folders of the stages a kill test starts from, played once through: the crate in the
+  // save; the shelf placed; the shelf moved next to the player. With how long the placement and the
+  // destroy took in real time.
+  struct Stages {
+    fs::path start, moved;
+    std::string id;
+    double place_wall = 0, destroy_wall = 0;
+  };
+  Stages stages() {
+    Stages st;
+    st.start = folder_ / "start";
+    st.moved = folder_ / "moved";
+    prepare(st.start);
+    copy(st.start, saves_);
+    auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(run(saves_, kPlace, 13.5), 0) << log();
+    st.place_wall = seconds_since(t0);
+    EXPECT_EQ(run(saves_, kMove, 10.0), 0) << log();
+    copy(saves_, st.moved);
+    st.id = read(st.moved).units.at(0);
+    t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(run(saves_, kDestroy, 3.0), 0) << log();
+    st.destroy_wall = seconds_since(t0);
+    EXPECT_TRUE(read(saves_, st.id).units.empty());
+    return st;
+  }
+  static double seconds_since(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+  }
+  // Exactly the crate or the shelf, and the money untouched.
+  void check_placement(const std::string& when) {
+    const Store s = read(saves_);
+    EXPECT_EQ(s.crates.size() + s.units.size(), 1u) << when;
+    if (!s.units.empty()) {
+      EXPECT_EQ(s.kind, "Shelf - Single") << when;
+      EXPECT_TRUE(s.pos && s.rot) << when;
+    }
+    EXPECT_FLOAT_EQ(s.balance, kStartMoney) << when;
+  }
+  // The shelf with its keys and the old balance, or neither and the refund.
+  void check_destroy(const std::string& id, const std::string& when) {
+    const Store s = read(saves_, id);
+    if (s.units.empty()) {
+      EXPECT_FALSE(s.keys_of_unit) << when;
+      EXPECT_FLOAT_EQ(s.balance, kStartMoney + 99.99f) << when;
+    } else {
+      EXPECT_EQ(s.units, Strings{id}) << when;
+      EXPECT_TRUE(s.pos && s.rot && s.kind == "Shelf - Single") << when;
+      EXPECT_FLOAT_EQ(s.balance, kStartMoney) << when;
+    }
+  }
+
   TempFolder folder_;
+  fs::path saves_ = folder_ / "saves";
   int scripts_ = 0;
 };
 
@@ -220,60 +280,42 @@ TEST_F(BuildPlay, ACrateIsUnpackedPlacedMovedAndDestroyedAcrossRestarts) {
 
 // Killed anywhere in a placement, the store has the crate or the placed shelf, never both and never
 // neither, and the money is untouched; killed anywhere in a destroy, it has the shelf with its keys and
-// the old balance, or neither and the refund. Here the run ends at exact frames around the step that
-// matters.
-TEST_F(BuildPlay, AKillDuringAPlacementOrADestroyLosesAndDuplicatesNothing) {
-  const fs::path start = folder_ / "start";
-  prepare(start);
-  const fs::path saves = folder_ / "saves";
-
-  // One whole placement, timed, and what it leaves.
-  copy(start, saves);
-  ASSERT_EQ(run(saves, kPlace, 13.5), 0) << log();
-  const fs::path placed = folder_ / "placed";
-  copy(saves, placed);
-
-  auto check_placement = [&](const std::string& when) {
-    const Store s = read(saves);
-    EXPECT_EQ(s.crates.size() + s.units.size(), 1u) << when;
-    if (!s.units.empty()) {
-      EXPECT_EQ(s.kind, "Shelf - Single") << when;
-      EXPECT_TRUE(s.pos && s.rot) << when;
-    }
-    EXPECT_FLOAT_EQ(s.balance, kStartMoney) << when;
-  };
+// the old balance, or neither and the refund. The first test ends the run at exact frames around the step
+// that matters; the second kills the game (SIGKILL) at twenty moments spread over each run, wherever they
+// land, which needs a save store that keeps a frame's writes together.
+TEST_F(BuildPlay, StoppedAtAnyFrameAroundAPlacementOrADestroyTheStoreHoldsOneOfEach) {
+  const Stages st = stages();
   for (double t :
        {kPlaceAt - 0.02, kPlaceAt - 0.01, kPlaceAt, kPlaceAt + 0.01, kPlaceAt + 0.02, kPlaceAt + 0.05}) {
-    copy(start, saves);
-    ASSERT_EQ(run(saves, kPlace, t), 0) << log();
+    copy(st.start, saves_);
+    ASSERT_EQ(run(saves_, kPlace, t), 0) << log();
     check_placement("stopped at " + std::to_string(t) + " s of game time");
   }
-
-  // The shelf moved next to the player, then destroyed.
-  copy(placed, saves);
-  ASSERT_EQ(run(saves, kMove, 10.0), 0) << log();
-  const fs::path moved = folder_ / "moved";
-  copy(saves, moved);
-  const std::string id = read(moved).units.at(0);
-  ASSERT_EQ(run(saves, kDestroy, 3.0), 0) << log();
-  ASSERT_TRUE(read(saves, id).units.empty());
-
-  auto check_destroy = [&](const std::string& when) {
-    const Store s = read(saves, id);
-    if (s.units.empty()) {
-      EXPECT_FALSE(s.keys_of_unit) << when;
-      EXPECT_FLOAT_EQ(s.balance, kStartMoney + 99.99f) << when;
-    } else {
-      EXPECT_EQ(s.units, Strings{id}) << when;
-      EXPECT_TRUE(s.pos && s.rot && s.kind == "Shelf - Single") << when;
-      EXPECT_FLOAT_EQ(s.balance, kStartMoney) << when;
-    }
-  };
   for (double t :
        {kDestroyAt + 0.79, kDestroyAt + 0.8, kDestroyAt + 0.81, kDestroyAt + 1.4, kDestroyAt + 1.41}) {
-    copy(moved, saves);
-    ASSERT_EQ(run(saves, kDestroy, t), 0) << log();
-    check_destroy("stopped at " + std::to_string(t) + " s of game time");
+    copy(st.moved, saves_);
+    ASSERT_EQ(run(saves_, kDestroy, t), 0) << log();
+    check_destroy(st.id, "stopped at " + std::to_string(t) + " s of game time");
+  }
+}
+
+TEST_F(BuildPlay, AKillDuringAPlacementOrADestroyLosesAndDuplicatesNothing) {
+  if constexpr (!kFramesCommitTogether) {
+    GTEST_SKIP() << "the save store writes every change on its own, so a kill inside a frame can split it";
+  } else {
+    const Stages st = stages();
+    for (int i = 0; i < 20; ++i) {
+      copy(st.start, saves_);
+      const double at = st.place_wall * (i + 0.5) / 20.0;
+      run_and_kill(saves_, kPlace, 13.5, at);
+      check_placement("killed after " + std::to_string(at) + " s of real time");
+    }
+    for (int i = 0; i < 20; ++i) {
+      copy(st.moved, saves_);
+      const double at = st.destroy_wall * (i + 0.5) / 20.0;
+      run_and_kill(saves_, kDestroy, 3.0, at);
+      check_destroy(st.id, "killed after " + std::to_string(at) + " s of real time");
+    }
   }
 }
 

@@ -126,7 +126,9 @@ TEST_F(PricePanel, TypedPricesAreCappedAndOnlyNumbersAreTaken) {
     EXPECT_EQ(slot(0)->CurrentPrice != 7.0f, c.accepted);
     EXPECT_EQ(hub->priceChangeUI->active_self(), !c.accepted);
     EXPECT_EQ(toast_texts().size(), toasts + (c.accepted || c.tooHigh ? 1 : 0));
-    if (c.tooHigh) EXPECT_EQ(toast_texts().back(), game::AcceptPrice::kTooHigh);
+    if (c.tooHigh) {
+      EXPECT_EQ(toast_texts().back(), game::AcceptPrice::kTooHigh);
+    }
     EXPECT_EQ(plat::Log::count_containing(game::AcceptPrice::kInvalid),
               logged + (c.accepted || c.tooHigh ? 0 : 1));
   }
