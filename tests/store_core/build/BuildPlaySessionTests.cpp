@@ -68,13 +68,6 @@ constexpr const char* kDestroy = R"([
 ])";
 constexpr double kDestroyAt = 1.0;
 
-// Whether the save store keeps each frame's writes in one transaction (it commits once per frame).
-template <class Store>
-constexpr bool kCommitsPerFrame = requires(Store& s) {
-  s.commit();
-};
-constexpr bool kFramesCommitTogether = kCommitsPerFrame<SaveStore>;
-
 // A store with one shelf unit 4.5 m ahead of the player, its front towards them, the third bar stocked
 // with cola: face that bar's price tag, open the price panel, type a price and accept it.
 constexpr const char* kPrice = R"([
@@ -282,7 +275,7 @@ TEST_F(BuildPlay, ACrateIsUnpackedPlacedMovedAndDestroyedAcrossRestarts) {
 // neither, and the money is untouched; killed anywhere in a destroy, it has the shelf with its keys and
 // the old balance, or neither and the refund. The first test ends the run at exact frames around the step
 // that matters; the second kills the game (SIGKILL) at twenty moments spread over each run, wherever they
-// land, which needs a save store that keeps a frame's writes together.
+// land (the save store keeps each frame's writes together).
 TEST_F(BuildPlay, StoppedAtAnyFrameAroundAPlacementOrADestroyTheStoreHoldsOneOfEach) {
   const Stages st = stages();
   for (double t :
@@ -300,22 +293,18 @@ TEST_F(BuildPlay, StoppedAtAnyFrameAroundAPlacementOrADestroyTheStoreHoldsOneOfE
 }
 
 TEST_F(BuildPlay, AKillDuringAPlacementOrADestroyLosesAndDuplicatesNothing) {
-  if constexpr (!kFramesCommitTogether) {
-    GTEST_SKIP() << "the save store writes every change on its own, so a kill inside a frame can split it";
-  } else {
-    const Stages st = stages();
-    for (int i = 0; i < 20; ++i) {
-      copy(st.start, saves_);
-      const double at = st.place_wall * (i + 0.5) / 20.0;
-      run_and_kill(saves_, kPlace, 13.5, at);
-      check_placement("killed after " + std::to_string(at) + " s of real time");
-    }
-    for (int i = 0; i < 20; ++i) {
-      copy(st.moved, saves_);
-      const double at = st.destroy_wall * (i + 0.5) / 20.0;
-      run_and_kill(saves_, kDestroy, 3.0, at);
-      check_destroy(st.id, "killed after " + std::to_string(at) + " s of real time");
-    }
+  const Stages st = stages();
+  for (int i = 0; i < 20; ++i) {
+    copy(st.start, saves_);
+    const double at = st.place_wall * (i + 0.5) / 20.0;
+    run_and_kill(saves_, kPlace, 13.5, at);
+    check_placement("killed after " + std::to_string(at) + " s of real time");
+  }
+  for (int i = 0; i < 20; ++i) {
+    copy(st.moved, saves_);
+    const double at = st.destroy_wall * (i + 0.5) / 20.0;
+    run_and_kill(saves_, kDestroy, 3.0, at);
+    check_destroy(st.id, "killed after " + std::to_string(at) + " s of real time");
   }
 }
 
