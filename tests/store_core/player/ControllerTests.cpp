@@ -1,6 +1,8 @@
 // First-person movement and look on the real character capsule, driven by scripted axes and keys,
 // read back through the camera-effects kit's request log and the capsule itself.
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/fpkit/CameraEffectsKit.h"
@@ -191,6 +193,43 @@ TEST_F(Controller, LabelFacesTheCameraAboutTheVerticalOnly) {
   EXPECT_NEAR(f.y, 0.0f, 1e-5f);
   EXPECT_NEAR(f.x, -std::sqrt(0.5f), 1e-4f);
   EXPECT_NEAR(f.z, -std::sqrt(0.5f), 1e-4f);
+}
+
+// The label turns only when something moved, so each way of moving must still turn it: the viewer,
+// the label, a parent of the label, and code that turned the label itself.
+TEST_F(Controller, LabelFollowsEveryMoveOfViewerAndLabel) {
+  move->set_enabled(false);  // the viewer stands exactly still between the moves below
+  GameObject* stand = world().create("Stand");
+  GameObject* label = world().create("Label", stand);
+  label->transform().set_position(Vec3(3, 0.5f, 3));
+  label->add<game::LookAtPlayer>();
+  auto faces_camera = [&] {
+    const Vec3 eye = look->transform().position();
+    const Vec3 here = label->transform().position();
+    const Vec3 want = glm::normalize(Vec3(eye.x - here.x, 0.0f, eye.z - here.z));
+    const Vec3 f = label->transform().forward();
+    return std::abs(f.y) < 1e-4f && glm::length(f - want) < 1e-3f;
+  };
+  step(2);
+  ASSERT_TRUE(faces_camera());
+  const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+      {"viewer walks", [&] { body->transform().set_position(Vec3(-4, 0.9f, 2)); }},
+      {"label moves", [&] { label->transform().set_position(Vec3(-1, 0.5f, 6)); }},
+      {"parent moves", [&] { stand->transform().set_position(Vec3(5, 0, -3)); }},
+      {"parent turns", [&] { stand->transform().set_euler_angles(Vec3(0, 70, 0)); }},
+      {"code turns the label", [&] { label->transform().set_euler_angles(Vec3(0, 123, 0)); }},
+  };
+  for (const auto& [name, move] : moves) {
+    move();
+    step(1);
+    EXPECT_TRUE(faces_camera()) << name;
+  }
+  GameObject* copy = world().instantiate(*label);
+  copy->transform().set_position(Vec3(-6, 0.5f, -6));
+  step(2);
+  const Vec3 f = copy->transform().forward();
+  const Vec3 eye = look->transform().position();
+  EXPECT_GT(glm::dot(f, glm::normalize(Vec3(eye.x + 6, 0, eye.z + 6))), 0.999f) << "a copy turns on its own";
 }
 
 }  // namespace
