@@ -3,6 +3,8 @@
 // local space, so it follows the object's position, rotation and scale). A marker counts while it is
 // enabled on an active object; adding, moving, resizing, hiding or removing one rebuilds the navmesh
 // at the next update.
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/nav/NavBox.h"
@@ -16,10 +18,25 @@ class NavMarker : public Component {
 
   // True for an obstacle (carves walkable space), false for a walkable surface.
   virtual bool carves() const = 0;
+  // Kept from the last call while the object's pose stamp, `center` and `size` are the same, so the
+  // service's per-frame look at every marker costs a few compares.
   NavBox world_box() const;
 
   void on_enable() override;
   void on_disable() override;
+
+ private:
+  // A template copy starts without a kept box.
+  struct Kept {
+    bool valid = false;
+    std::uint64_t stamp = 0;
+    Vec3 size{0, 0, 0}, center{0, 0, 0};
+    NavBox box;
+    Kept() = default;
+    Kept(const Kept&) {}
+    Kept& operator=(const Kept&) { return *this; }
+  };
+  mutable Kept kept_;
 };
 
 }  // namespace plat

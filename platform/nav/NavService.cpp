@@ -79,7 +79,8 @@ void NavService::on_scene_unload() {
 
 void NavService::collect(std::vector<NavBox>& surfaces, std::vector<NavBox>& obstacles) {
   std::erase_if(markers_, [](const Ref<NavMarker>& m) { return !m; });
-  for (const Ref<NavMarker>& m : markers_) {
+  for (const Ref<NavMarker>& r : markers_) {
+    const NavMarker* m = r.get();
     if (!m->active_and_enabled()) continue;
     const NavBox box = m->world_box();
     if (box.degenerate()) continue;

@@ -3,6 +3,9 @@
 // one rebuild.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "tests/nav/NavTestScene.h"
 
 namespace navtest {
@@ -49,6 +52,39 @@ TEST(TiledNav, AChangeRebuildsTheTilesItReachesAFewPerFrame) {
   plat::NavPath through = nav.find_path(Vec3(-6, 0, -12), Vec3(-6, 0, -8));
   ASSERT_EQ(through.status, NavPathStatus::Complete);
   for (const Vec3& c : through.corners) EXPECT_FALSE(std::abs(c.x + 6) < 0.79f && std::abs(c.z + 10) < 0.79f);
+}
+
+// Markers keep their world box between frames; every way of changing one must still reach the mesh:
+// its fields, its own pose and an ancestor's pose each give exactly one rebuild, and a still frame none.
+TEST(TiledNav, EveryKindOfMarkerChangeReachesTheMesh) {
+  Scene s;
+  DetourNav& nav = nav_of(s);
+  s.floor(Vec3(40, 0.1f, 40));
+  GameObject* stand = s.engine.world().create("Stand");
+  GameObject* fixture = s.fixture(Vec3(1, 1, 1), 5, 5);
+  fixture->set_parent(stand);
+  auto* ob = fixture->get<plat::NavObstacle>();
+  s.frames(60);
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } cases[] = {
+      {"still", [] {}},
+      {"resized", [&] { ob->size = Vec3(2, 1, 1); }},
+      {"re-centred", [&] { ob->center = Vec3(0.5f, 0.5f, 0); }},
+      {"moved", [&] { fixture->transform().set_position(Vec3(-5, 0, 5)); }},
+      {"turned", [&] { fixture->transform().set_euler_angles(Vec3(0, 30, 0)); }},
+      {"parent moved", [&] { stand->transform().set_position(Vec3(0, 0, -8)); }},
+  };
+  for (const auto& c : cases) {
+    const auto before = nav.mesh_version();
+    c.change();
+    s.frames(60);
+    EXPECT_EQ(nav.mesh_version(), before + (std::string(c.name) == "still" ? 0 : 1)) << c.name;
+    EXPECT_EQ(ob->world_box(),
+              plat::NavBox::from(fixture->transform().local_to_world(), ob->center, ob->size))
+        << c.name;
+  }
 }
 
 TEST(TiledNav, AgentsPlanAgainOnlyWhenTheChangeTouchesTheirWay) {
