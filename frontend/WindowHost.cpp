@@ -49,7 +49,10 @@ WindowHost::WindowHost(std::unique_ptr<SdlWindow> window, const AssetFiles& file
   std::string no_sound;
   std::unique_ptr<MixerOutput> mixer = MixerOutput::open(files, no_sound);
   if (!mixer) plat::Log::info("no sound device (" + no_sound + "): the game is silent");
-  plat::add_game_services(*engine_, plat::ServiceOptions{.navmesh = true, .audio_output = std::move(mixer)});
+  plat::add_game_services(*engine_,
+                          plat::ServiceOptions{.navmesh = true,
+                                               .first_nav_tiles_per_frame = plat::kWindowFirstNavTiles,
+                                               .audio_output = std::move(mixer)});
   auto& input = *engine_->service<plat::Input>();
   input_ = &input.add_source<SdlInput>(window_.get());
   scripted_ = &input.add_source<plat::ScriptedInput>();

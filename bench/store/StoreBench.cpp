@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "customers_checkout_staff/customers/NPC.h"
+#include "platform/app/GameServices.h"
 #include "platform/app/HeadlessHost.h"
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
@@ -74,6 +75,7 @@ std::unique_ptr<plat::HeadlessHost> start_program(const std::string& dir) {
   plat::Run::reset();
   plat::HostOptions o;
   o.save_dir = dir;
+  o.first_nav_tiles_per_frame = plat::kWindowFirstNavTiles;  // as the window builds the first mesh
   auto host = std::make_unique<plat::HeadlessHost>(o);
   plat::SceneLoader::register_scenes(host->engine().scenes(), kAssets);
   return host;

@@ -27,7 +27,7 @@ void add_game_services(Engine& engine, ServiceOptions options) {
   engine.add_service<Ui>();
   engine.add_service<Physics>();
   if (options.navmesh)
-    engine.add_service<DetourNav>();
+    engine.add_service<DetourNav>().first_tiles_per_frame = options.first_nav_tiles_per_frame;
   else
     engine.add_service<StraightLineNav>();
   engine.add_service<Tweens>();

@@ -16,7 +16,9 @@ HeadlessHost::HeadlessHost(HostOptions options) : options_(std::move(options)) {
   SaveStore::set_current(save_.get());
   engine_ = std::make_unique<Engine>();
   if (options_.game_services) {
-    add_game_services(*engine_, ServiceOptions{.navmesh = options_.navmesh});
+    add_game_services(*engine_,
+                      ServiceOptions{.navmesh = options_.navmesh,
+                                     .first_nav_tiles_per_frame = options_.first_nav_tiles_per_frame});
     input_ = &engine_->service<Input>()->add_source<ScriptedInput>();
   }
   engine_->random().seed(options_.seed);

@@ -17,9 +17,10 @@ class ScriptedInput;
 struct HostOptions {
   std::uint32_t seed = 1;
   std::int64_t frame_ns = 10'000'000;
-  bool counter_guids = true;  // predictable identifiers for tests
-  bool game_services = true;  // physics, navigation, tweens, sound... (see GameServices.h)
-  bool navmesh = true;        // with game_services: Detour navmesh, else straight-line walking
+  bool counter_guids = true;           // predictable identifiers for tests
+  bool game_services = true;           // physics, navigation, tweens, sound... (see GameServices.h)
+  bool navmesh = true;                 // with game_services: Detour navmesh, else straight-line walking
+  int first_nav_tiles_per_frame = -1;  // see ServiceOptions; the window's spread build when positive
   // Saves go to SQLite files in this folder; empty keeps them in memory.
   std::string save_dir{};
 };

@@ -29,29 +29,42 @@ void DetourNav::rebuild(const std::vector<NavBox>& surfaces, const std::vector<N
     for (const NavBox& b : change.boxes) tiles_.queue(b);
     return;
   }
-  // A new grid (the first build, or surfaces beyond the old one): built whole at once.
+  // A new grid (the first build, or surfaces beyond the old one): built whole, at once or spread.
   query_.reset();
+  pending_ = false;
   std::string error;
   if (!tiles_.init(surfaces, settings_, error)) {
     if (!error.empty()) Log::error(error);
     return;
   }
+  if (first_tiles_per_frame > 0) {
+    pending_ = true;  // build_step works it in
+    return;
+  }
   tiles_.build(-1, surfaces_, obstacles_, error);
   if (!error.empty()) Log::error(error);
+  finish_first();
+}
+
+bool DetourNav::finish_first() {
+  pending_ = false;
   query_.reset(dtAllocNavMeshQuery());
   if (!query_ || dtStatusFailed(query_->init(tiles_.mesh(), kMaxSearchNodes))) {
     Log::error("the navmesh query could not be set up");
     query_.reset();
     tiles_.clear();
   }
+  return true;
 }
 
 bool DetourNav::build_step(bool all) {
   if (!tiles_.ready()) return true;
   std::string error;
-  tiles_.build(all ? -1 : std::max(1, tiles_per_frame), surfaces_, obstacles_, error);
+  const int per_frame = pending_ ? first_tiles_per_frame : tiles_per_frame;
+  tiles_.build(all ? -1 : std::max(1, per_frame), surfaces_, obstacles_, error);
   if (!error.empty()) Log::error(error);
-  return tiles_.queued() == 0;
+  if (tiles_.queued() > 0) return false;
+  return !pending_ || finish_first();
 }
 
 float DetourNav::change_margin() const { return settings_.agent_radius + 2.0f * settings_.cell_size; }

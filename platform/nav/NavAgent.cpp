@@ -51,6 +51,7 @@ bool NavAgent::set_destination(const Vec3& p) {
   s.needs_plan = true;
   NavService* nav = NavService::current();
   if (!nav || !active_and_enabled()) return false;
+  if (nav->mesh_pending()) return true;  // waits for the walkable space, then plans
   plan(*nav, feet());
   return has_path();
 }
@@ -150,6 +151,10 @@ void NavAgent::advance(NavService& nav, float dt) {
   State& s = state();
   follow_destination_setter();
   if (!s.has_destination) return halt();
+  if (nav.mesh_pending()) {
+    s.needs_plan = true;  // plans in the frame the walkable space stands
+    return halt();
+  }
 
   const Vec3 here = feet();
   if (s.needs_plan || !s.placed || glm::distance(here, s.last_feet) > kMovedTolerance) {

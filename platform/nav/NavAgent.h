@@ -34,7 +34,8 @@ class NavAgent : public Component {
   bool is_stopped = false;         // "isStopped": stand still and keep the path; clear it to walk on
 
   // Walks to `p` (the walkable point nearest to it). The path is planned at once when the agent is
-  // active; false when no path can be found (the agent then stands still).
+  // active; false when no path can be found (the agent then stands still). While the scene's first
+  // walkable space is still being built it stands, returns true and plans once the space stands.
   bool set_destination(const Vec3& p);
   // Forgets the destination and the path: the agent stands still.
   void reset_path();

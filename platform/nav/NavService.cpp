@@ -62,7 +62,8 @@ void NavService::run(Phase p) {
   }
   const float dt = Engine::current().clock().delta_time();
   update_markers(dt);
-  if (building_ && !held() && build_step(false)) finish_rebuild();
+  // A first mesh is no change to batch: holds do not stop it.
+  if (building_ && (!held() || mesh_pending()) && build_step(false)) finish_rebuild();
   step_agents(dt);
 }
 

@@ -40,6 +40,9 @@ class NavService : public Service {
   virtual NavPath find_path(const Vec3& from, const Vec3& to) const = 0;
   // The height of the walkable ground at (p.x, p.z), on the level nearest to `p.y`.
   virtual float ground_height(const Vec3& p) const { return p.y; }
+  // While the scene's first walkable space is still being built (over several frames): queries find
+  // nothing yet, and agents wait with their destinations and plan once it stands.
+  virtual bool mesh_pending() const { return false; }
   // Bumped each time a rebuild has been worked in completely.
   std::uint64_t mesh_version() const { return version_; }
   // Whether walkable space changed since `version` where a path from `here` through `corners` (from

@@ -54,6 +54,49 @@ TEST(TiledNav, AChangeRebuildsTheTilesItReachesAFewPerFrame) {
   for (const Vec3& c : through.corners) EXPECT_FALSE(std::abs(c.x + 6) < 0.79f && std::abs(c.z + 10) < 0.79f);
 }
 
+// Spread over frames, the first mesh gives no walkable space until its last tile stands: queries find
+// nothing, agents given a destination (by a setter or by code) stand exactly still and plan in the
+// frame it stands, and then walk and arrive.
+TEST(TiledNav, AgentsWaitForASpreadFirstMesh) {
+  Scene s;
+  DetourNav& nav = nav_of(s);
+  nav.first_tiles_per_frame = 8;
+  s.floor(Vec3(40, 0.1f, 40));
+  GameObject* target = s.point(Vec3(15, 0, 0));
+  NavAgent* follower = s.agent(Vec3(-15, 0, 0), target);
+  NavAgent* told = s.agent(Vec3(-15, 0, 5));
+  told->get<plat::NavDestination>()->set_enabled(false);  // walks where code sends it
+  s.frame();
+  ASSERT_TRUE(nav.mesh_pending());
+  EXPECT_TRUE(told->set_destination(Vec3(15, 0, 5))) << "waits rather than failing";
+  int frames = 1;
+  while (frames < 100) {
+    const Vec3 a = pos(follower), b = pos(told);
+    s.frame();
+    ++frames;
+    if (!nav.mesh_pending()) break;
+    EXPECT_FALSE(nav.has_mesh());
+    EXPECT_EQ(nav.mesh_version(), 0u);
+    Vec3 out;
+    EXPECT_FALSE(nav.nearest_point(Vec3(0, 0, 0), out));
+    EXPECT_EQ(nav.find_path(Vec3(-15, 0, 0), Vec3(15, 0, 0)).status, NavPathStatus::None);
+    EXPECT_EQ(pos(follower), a);
+    EXPECT_EQ(pos(told), b);
+    EXPECT_EQ(follower->velocity(), Vec3(0, 0, 0));
+    EXPECT_TRUE(told->has_destination());
+  }
+  const int tiles = nav.tiles().tile_count();
+  EXPECT_EQ(frames, (tiles + 7) / 8) << "8 tiles a frame";
+  EXPECT_EQ(nav.mesh_version(), 1u);
+  EXPECT_EQ(follower->path_status(), NavPathStatus::Complete) << "planned in the frame the mesh stood";
+  EXPECT_EQ(told->path_status(), NavPathStatus::Complete);
+  EXPECT_GT(
+      s.run_until([&] { return follower->velocity() == Vec3(0, 0, 0) && told->velocity() == Vec3(0, 0, 0); }),
+      10);
+  EXPECT_LT(flat_distance(pos(follower), Vec3(15, 0, 0)), 0.05f);
+  EXPECT_LT(flat_distance(pos(told), Vec3(15, 0, 5)), 0.05f);
+}
+
 // Markers keep their world box between frames; every way of changing one must still reach the mesh:
 // its fields, its own pose and an ancestor's pose each give exactly one rebuild, and a still frame none.
 TEST(TiledNav, EveryKindOfMarkerChangeReachesTheMesh) {
