@@ -2,15 +2,22 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/HoverTrigger.h"
+#include "platform/render/Outline.h"
 #include "platform/tween/Tweens.h"
 #include "store_core/feedback/SFXHandler.h"
 #include "store_core/hub/GlobalVariables.h"
+#include "store_core/hub/ShopVariable.h"
+#include "store_core/shelves/ScanReceiver.h"
 
 namespace game {
 
 PLAT_REFLECT(AnimateObject) {
   t.method("MoveTo", &AnimateObject::MoveTo)
       .method("NPCMover", &AnimateObject::NPCMover)
+      .method("MoveToScan", &AnimateObject::MoveToScan)
+      .method("Complete", &AnimateObject::Complete)
       .method("OnTweenComplete", &AnimateObject::OnTweenComplete)
       .method("OutComplete", &AnimateObject::OutComplete);
 }
@@ -95,6 +102,35 @@ void AnimateObject::OnTweenComplete() {
   plat::GameObject* slot = hub->shelfParent.get();
   if (plat::GameObject* dust = hub->dustFX.get(); dust && slot) plat::world().instantiate(*dust, slot);
   plat::Tweens::current().scale(object(), plat::Vec3(1, 1, 1), kGrowSeconds, plat::Ease::OutBounce);
+}
+
+void AnimateObject::MoveToScan() {
+  const ShopVariable* shop = ShopVariable::shop();
+  plat::GameObject* end =
+      shop && !shop->EndCheckoutSlots.empty() ? shop->EndCheckoutSlots.front().get() : nullptr;
+  if (!end) {
+    // Without the scanner's end point the item is booked where it lies, so the sale can still finish.
+    plat::Log::error("AnimateObject on '" + object().path() +
+                     "': no scanner end point (EndCheckoutSlots[0])");
+    Complete();
+    return;
+  }
+  plat::Tweens::current()
+      .move(object(), end->transform().position(), kScanSlideSeconds, plat::Ease::InSine)
+      .on_complete([this] { Complete(); }, this);
+}
+
+void AnimateObject::Complete() { start(ScanComplete()); }
+
+plat::Routine AnimateObject::ScanComplete() {
+  co_await plat::seconds(kScanBookWait);
+  if (plat::RigidBody* body = get<plat::RigidBody>()) body->set_kinematic(false);
+  object().set_layer(0);
+  if (plat::HoverTrigger* hover = get<plat::HoverTrigger>()) hover->set_enabled(false);
+  if (plat::Outline* outline = get<plat::Outline>()) outline->set_enabled(false);
+  if (ScanReceiver* r = object().get<ScanReceiver>()) r->scan_booked();
+  co_await plat::seconds(kScanEndWait);
+  if (ScanReceiver* r = object().get<ScanReceiver>()) r->scan_finished();
 }
 
 void AnimateObject::NPCMover() {

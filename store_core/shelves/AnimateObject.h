@@ -8,7 +8,11 @@
 // Only one item flies at a time in the whole store: MoveTo raises GlobalVariables.itemLerp before it
 // returns and the landing lowers it; both shelf fills wait for it before they send the next item. An item
 // destroyed in flight lowers the flag too, so no fill waits for a landing that can never come.
-// (The slide to the scanner belongs to the checkout.)
+//
+// Its slide to the scanner: MoveToScan slides the item to the scanner's end point (entry 0 of
+// ShopVariable.EndCheckoutSlots) in 0.7 s, sine-in; 0.1 s after arrival the item drops under physics on the
+// default layer with its outline off, and the checkout books it (ScanReceiver on the same object); 0.01 s
+// later the checkout ends the scan.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -34,6 +38,16 @@ class AnimateObject : public plat::Component {
   plat::Routine MoveToTransformCoroutine(plat::Ref<plat::GameObject> targetTransform, float duration);
   // Second leg: after a frame, drop into the destination slot.
   plat::Routine MoveToSlot();
+  static constexpr float kScanSlideSeconds = 0.7f;
+  static constexpr float kScanBookWait = 0.1f;
+  static constexpr float kScanEndWait = 0.01f;
+
+  // Starts the slide to the scanner.
+  void MoveToScan();
+  // The slide's arrival: starts ScanComplete.
+  void Complete();
+  // The bookkeeping after the slide.
+  plat::Routine ScanComplete();
   // A compressed flight that nothing in the game calls.
   void NPCMover();
   // Landing: the end of the second leg.
