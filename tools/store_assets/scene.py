@@ -18,6 +18,17 @@ LOOK = [(-1.0, 0, 2.2), (0.0, 0, 3.2), (1.0, 0, 2.2), (2.0, 0, 3.2), (3.0, 0, 2.
 QUEUE = [(-5.2, 0, 6.2 + 0.8 * i) for i in range(5)] + [(-4.4 + 0.8 * i, 0, 9.4) for i in range(5)]
 
 
+# The register: where Leave puts the player when every wait spot is claimed (in the aisle, off the queue).
+LEAVE_POINT = (-3.0, 0, 3.0)
+
+
+def register_total():
+    """The register screen's total: the label and the component that writes the running total into it."""
+    node = label("Total", "0.00$", rect((0, 0.7), (1, 0.85), size=(0, 0)), size=40, color="#14EE00")
+    node["components"].append(C("BasketTotalPrice"))
+    return node
+
+
 def floor(name, x0, x1, z0, z1, material, layer, y=0.0, nav=True):
     cs = [C("MeshRenderer", shape="plane", material=material),
           C("BoxCollider", center=[0, -0.05, 0], size=[1, 0.1, 1])]
@@ -55,13 +66,17 @@ def world():
         wall("ExpansionWall1", 10 - T / 2, 10 + T / 2, T / 2, 14 - T / 2, "ExpansionWall"),
         wall("ExpansionWall2", -10 + T / 2, 20 - T / 2, 14 - T / 2, 14 + T / 2, "ExpansionWall")])
 
+    # Each leaf swings into the store about its hinge (the left one turns by -95, the right by 95).
     door_leaf = lambda name, x, dx: N(name, C("BoxCollider", center=[dx, 1.1, 0], size=[1.5, 2.2, 0.06]),
+                                     C("InteractObject", Door=True, doorOpen=[0, -95 if dx > 0 else 95, 0],
+                                       doorClose=[0, 0, 0]),
                                      layer=INTERACT, pos=(x, 0, 0),
                                      children=[box("Glass", (dx, 1.1, 0), (1.4, 2.1, 0.04), M("DoorGlass")),
                                                box("Frame", (dx, 2.17, 0), (1.5, 0.06, 0.07), M("DoorFrame"))])
     door = N("Door", children=[
         door_leaf("DoorLeft", 0.0, 0.75), door_leaf("DoorRight", 3.0, -0.75),
-        N("DoorOpener", C("BoxCollider", size=[0.6, 0.4, 0.06]), layer=INTERACT, pos=(3.7, 1.6, 0.15),
+        N("DoorOpener", C("BoxCollider", size=[0.6, 0.4, 0.06]), C("InteractObject", OpenShop=True),
+          layer=INTERACT, pos=(3.7, 1.6, 0.15),
           children=[box("FaceOpen", (0, 0, -0.02), (0.6, 0.4, 0.02), M("SignOpen")),
                     box("FaceClosed", (0, 0, 0.02), (0.6, 0.4, 0.02), M("SignClosed"))])])
 
@@ -158,7 +173,7 @@ def world():
                     U("Receipt", rect((0, 0), (1, 0.7), size=(0, 0)),
                       children=[U("Content", full(), C("LayoutGroup", direction="vertical", spacing=[2, 2],
                                                       padding=[8, 8], stretchChildren=True))]),
-                    label("Total", "0.00$", rect((0, 0.7), (1, 0.85), size=(0, 0)), size=40, color="#14EE00"),
+                    register_total(),
                     label("Change", "$0.00", rect((0, 0.85), (1, 1), size=(0, 0)), size=34, color="#FFD400")]),
         N("Terminal", C("InputBank", terminalInput="@UI/Terminal/Input:InputField", payGlow="@World/Register/Terminal/Glow",
                         arrow="@World/Register/Terminal/Arrow"),
@@ -169,7 +184,8 @@ def world():
         trigger("CashierZone", (-7.2, 1, 5), (1.6, 2, 4),
                 C("CashierTrigger", playerRaycasting="@PlayerRig/Body/Camera:Raycasting", player="@PlayerRig",
                   CashierCamera="@World/Register/CashierView", Joystick="@UI/HUD/Pad/Stick",
-                  Leave="@UI/HUD/Leave")),
+                  Leave="@UI/HUD/Leave", LeavePoint="@World/Register/LeavePoint")),
+        point("LeavePoint", LEAVE_POINT),
         N("CashierView", C("RotateMoveCamera", Camera="@World/Register/CashierView/LookPivot", minY=-45, maxY=45,
                            sensX=100, sensY=100),
           active=False, pos=(-6.8, 0.4, 5), rot=(0, 180, 0),
