@@ -18,8 +18,9 @@ LOOK = [(-1.0, 0, 2.2), (0.0, 0, 3.2), (1.0, 0, 2.2), (2.0, 0, 3.2), (3.0, 0, 2.
 QUEUE = [(-5.2, 0, 6.2 + 0.8 * i) for i in range(5)] + [(-4.4 + 0.8 * i, 0, 9.4) for i in range(5)]
 
 
-# The register: where Leave puts the player when every wait spot is claimed (in the aisle, off the queue).
-LEAVE_POINT = (-3.0, 0, 3.0)
+# The register: where Leave puts the player when every wait spot is claimed (beside the register zone,
+# off the queue and the no-build strip behind the counter).
+LEAVE_POINT = (-7.2, 0, 2.2)
 
 
 def register_total():
@@ -152,13 +153,16 @@ def world():
             slotOut="@World/Register/CashRegister/SlotOut", BillCanvas="@UI/Cashier/BillOverlay",
             registerCash="@World/Register/CashRegister/Drawer:Animator"),
           pos=(-6.15, 0.9, 4.2),
-          children=[N("Drawer", C("BoxCollider", center=[0, 0.04, 0], size=[0.36, 0.08, 0.34]),
+          # The drawer stands out towards the cashier, in view of the register camera; its collider is the
+          # handle in front of the tray, so the compartments on the tray take their own taps.
+          children=[N("Drawer", C("BoxCollider", center=[-0.22, 0.04, 0], size=[0.08, 0.08, 0.34]),
                       C("InteractObject", CashRegister=True),
                       C("Animator", states=[{"name": "CloseRegister", "length": 0.3},
                                             {"name": "OpenRegister", "length": 0.3}], defaultState="CloseRegister"),
                       C("TapToBlowUp", forWhatUse="CashRegister"), C("Outline", enabled=False, color="#FFE066", width=3),
-                      layer=INTERACT, pos=(-0.05, 0.0, 0),
-                      children=[box("Tray", (0, 0.04, 0), (0.36, 0.08, 0.34), M("Drawer"))] +
+                      layer=INTERACT, pos=(-0.3, 0.0, 0),
+                      children=[box("Tray", (0, 0.01, 0), (0.36, 0.02, 0.34), M("Drawer")),
+                                box("Handle", (-0.22, 0.04, 0), (0.08, 0.08, 0.34), M("Drawer"))] +
                       [compartment(i, n, v, c) for i, (n, v, c) in enumerate(drawer_parts)]),
                     box("Body", (0.02, 0.2, 0), (0.4, 0.24, 0.36), M("Register"), collider=True),
                     box("Display", (0.15, 0.42, 0), (0.04, 0.14, 0.26), M("Screen")),
@@ -306,7 +310,7 @@ def systems():
                notificationHandler="@UI/Toasts:NotificationHandler",
                ghostPlace="@UI/HUD/BuildHUD/Place", ghostHUD="@UI/HUD/BuildHUD", uiBlocker="@UI/Blocker",
                ComputerUI="@UI/Computer",
-               boxSnap="@PlayerRig/Body/Camera/BoxSnap", VoskPivot="@PlayerRig",
+               boxSnap="@PlayerRig/Body/Camera/BoxSnap", VoskPivot="@PlayerRig/Body",
                WindowLook="@World/Customers/WindowLook", dumpsterWaypoint="@World/Back/DumpsterPoint",
                revertPoint="@World/Store/RevertPoint",
                BoxHandAnimator="@PlayerRig/Body/Camera/BoxHands:Animator",
