@@ -279,6 +279,16 @@ TEST_F(Payment, ACashPaymentLaidOutPieceByPiece) {
   EXPECT_FALSE(hub->InteractProgress);
 }
 
+TEST_F(Payment, ATotalOf999SettlesByTapWithNoMoneyLaidOut) {
+  NPC* npc = scanned({{"Cola", 9.99f, 1.29f}}, false);
+  tap(*npc->CashHandy);
+  EXPECT_NEAR(reg->change, 0.01f, 1e-5);  // within the tap's 0.05 (the Interact button wants 0.001)
+  game::SaveGameData::Balance = 0.0f;
+  tap(*npc->CashHandy);
+  EXPECT_FLOAT_EQ(game::SaveGameData::Balance, 9.99f + 2.0f);
+  EXPECT_FALSE(shop->currentlyCashPayment);
+}
+
 TEST_F(Payment, TerminalParseAndToleranceTable) {
   struct Case {
     const char* text;
