@@ -4,6 +4,7 @@
 
 #include "customers_checkout_staff/customers/NPC.h"
 #include "customers_checkout_staff/customers/ShopItemGiver.h"
+#include "customers_checkout_staff/register/Occupy.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -124,6 +125,7 @@ CustomersWorld::CustomersWorld() {
   for (int i = 0; i < 3; ++i) {
     GameObject* p = w.create("Wait" + two(i + 1));
     p->transform().set_position(Vec3(-6, 0, 4.0f + static_cast<float>(i)));
+    p->add<game::Occupy>();
     waits.push_back(p);
     shop->WaitCheckOut.emplace_back(p);
   }

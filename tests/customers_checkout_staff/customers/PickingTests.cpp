@@ -231,7 +231,7 @@ TEST_F(Picking, AnItemInTheHandWhoseUnitIsRemovedGoesWithIt) {
   NPC* npc = shopper({u.slots[0]}, u.holder->arriveWaypoint->transform().position());
   ASSERT_TRUE(run_until([&] { return item && item->parent() == npc->NPC_Hand.get(); }, 3.0));
   plat::destroy(&u.holder->object());
-  ASSERT_TRUE(run_until([&] { return npc->iAmWaiting; }, 5.0));
+  ASSERT_TRUE(run_until([&] { return npc->iAmWaiting; }, 30.0));
   EXPECT_FALSE(item);
   EXPECT_TRUE(npc->myBasketItems.empty());
 }

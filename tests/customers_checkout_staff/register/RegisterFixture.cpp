@@ -18,6 +18,7 @@
 #include "platform/core/Run.h"
 #include "platform/core/World.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/nav/NavAgent.h"
 #include "platform/nav/NavDestination.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
@@ -239,6 +240,7 @@ game::NPC* RegisterWorld::customer(const std::vector<Item>& items, Vec3 pos) {
   plat::World& w = world();
   GameObject* root = point(w, "Customer", pos);
   root->set_tag("NPC");
+  root->add<plat::NavAgent>();
   root->add<plat::NavDestination>();
   root->add<InstantWalker>();
   auto* npc = root->add<game::NPC>();
@@ -267,6 +269,12 @@ game::NPC* RegisterWorld::customer(const std::vector<Item>& items, Vec3 pos) {
     npc->myBasketItems.emplace_back(item);
   }
   step();  // the customer takes its components
+  // Straight to the register: hiding the customer ends whatever its start began, and the walker stands
+  // in for its agent.
+  root->set_active(false);
+  step();
+  root->set_active(true);
+  npc->walkAgent->set_enabled(false);
   npc->start(npc->WaitAtMain());
   return npc;
 }

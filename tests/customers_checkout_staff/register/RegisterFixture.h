@@ -3,7 +3,8 @@
 // save): the hub and shop state, the queue, three wait spots and three counter slots, the unpack zone and
 // the scanner's end point, the register camera, the receipt and total on the screen, the cash register
 // with its drawer, a coin and a bill compartment and their landing spots, the card terminal, the zone,
-// and instant customers (they stand on their walking target in the frame after it is set). Every test
+// and instant customers (they stand on their walking target in the frame after it is set, and go
+// straight to the register). Every test
 // fails on a logged error it did not expect.
 #include <gtest/gtest.h>
 
