@@ -6,12 +6,19 @@
 //    with seed 8 in cash (the cash, the drawer, four 1-dollar bills of change, the cash again), with
 //    seed 9 by card (the card, the amount typed on the terminal, confirm). The saved balance grows by
 //    exactly the sale (and the tip for cash), the bought slots are gone from the save, and the log
-//    holds "PRICE ACCEPTED" once per card sale.
+//    holds "PRICE ACCEPTED" once per card sale;
+// 3. the cash sale killed (SIGKILL) in the frame it is settled, then the game started again on the save:
+//    the balance holds the sale at most once with its tip at most once, and the restart settles nothing.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -224,6 +231,50 @@ TEST_F(RegisterSession, ACustomerPaysInCashAndAnotherByCard) {
     EXPECT_EQ(text.find("error"), std::string::npos) << text;
     if (!k.card) EXPECT_NE(text.find("toast \"好服务！收到 2$ 小费.\""), std::string::npos) << text;
   }
+}
+
+TEST_F(RegisterSession, ACashSaleKilledAsItIsSettledKeepsTheMoneyOnce) {
+  prepare(kStockedStore);
+  folder_.write("script.json", std::string("[") + kToTheRegister + kCashSale);
+  const std::string logPath = (folder_ / "game.log").string();
+  const std::vector<std::string> args = {
+      GROCER_BINARY, "--headless",     "--seed",   "8",
+      "--save-dir",  saves().string(), "--script", (folder_ / "script.json").string(),
+      "--log",       logPath,          "--for",    "78"};
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+  // The log is written line by line: kill the game as soon as the sale's toast is there.
+  bool seen = false;
+  for (int i = 0; i < 6000 && !seen; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    seen = std::filesystem::exists(logPath) && log().find("toast \"售卖  $") != std::string::npos;
+  }
+  kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(seen) << log();
+  float after_kill = 0.0f;
+  {
+    plat::SaveStore store(std::make_unique<plat::SqliteSaveBackend>(saves()));
+    after_kill = store.load_or("Balance", -1.0f);
+  }
+  // Before the sale's write, after it, or after the tip too: never more.
+  EXPECT_TRUE(after_kill == 500.0f || after_kill == 506.0f || after_kill == 508.0f) << after_kill;
+
+  // The next start settles nothing again: the register begins free with an empty total.
+  std::filesystem::remove(folder_ / "game.log");
+  ASSERT_EQ(play("[]", 2, 8), 0) << log();
+  plat::SaveStore store(std::make_unique<plat::SqliteSaveBackend>(saves()));
+  EXPECT_EQ(store.load_or("Balance", -1.0f), after_kill);
+  const json doc = state();
+  ASSERT_TRUE(doc.is_object());
+  bool total_zero = false;
+  for (const auto& e : doc["interface"])
+    if (e.value("path", "") == "World/Register/Screen/Total") total_zero = e.value("text", "") == "0.00$";
+  EXPECT_TRUE(total_zero) << doc["interface"].dump();
 }
 
 }  // namespace
