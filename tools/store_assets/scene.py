@@ -30,6 +30,17 @@ def register_total():
     return node
 
 
+def terminal_input():
+    """The card terminal's amount field; typing lights the terminal's glow (the code hides it again for text
+    that is not a number and when the sale is settled)."""
+    node = input_field("Input", rect(pos=(0, -20), size=(420, 80)), "@UI/Terminal/Input", content="decimal",
+                       limit=8, placeholder="0.00")
+    for comp in node["components"]:
+        if comp.get("type") == "InputField":
+            comp["onValueChanged"] = [set_active("@World/Register/Terminal/Glow", True)]
+    return node
+
+
 def floor(name, x0, x1, z0, z1, material, layer, y=0.0, nav=True):
     cs = [C("MeshRenderer", shape="plane", material=material),
           C("BoxCollider", center=[0, -0.05, 0], size=[1, 0.1, 1])]
@@ -584,8 +595,7 @@ def interface():
                  active=False, children=[
                      label("Title", "CARD PAYMENT: TYPE THE TOTAL", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 20),
                                                                        size=(480, 50)), size=26),
-                     input_field("Input", rect(pos=(0, -20), size=(420, 80)), "@UI/Terminal/Input", content="decimal",
-                                 limit=8, placeholder="0.00"),
+                     terminal_input(),
                      button("Confirm", "CONFIRM", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -24), size=(280, 80)),
                             on_click=[call("@World/Register/Terminal:InputBank", "FinishSet")], color="#1F9D55")])
     cashier = U("Cashier", full(), children=[
