@@ -1,6 +1,7 @@
 // Play sessions through the game binary on the shipped scene, with saves prepared by `savedump --write`:
 // 1. the player opens the store at the sign, walks round the counter into the register zone, taps the
 //    drawer in the register view (no customer yet), leaves the register and opens a door;
+//    USE at the computer shows its screen;
 // 2. a stocked, priced shelving unit; the player opens the store and waits at the register; the first
 //    customer picks, queues and lays its goods on the counter; the player taps each item and is paid:
 //    with seed 8 in cash (the cash, the drawer, four 1-dollar bills of change, the cash again), with
@@ -171,6 +172,24 @@ TEST_F(RegisterSession, TheSignOpensTheStoreTheZoneSwitchesToTheRegisterAndADoor
   const json doc = state();
   ASSERT_TRUE(doc.is_object());
   EXPECT_EQ(doc["player"]["camera"], "PlayerRig/Body/Camera") << doc["player"].dump();
+}
+
+TEST_F(RegisterSession, UseAtTheComputerShowsItsScreen) {
+  prepare(kStore);
+  ASSERT_EQ(play(R"([{"at": 0.5, "walk_to": "World/Office/Computer", "within": 1.6, "timeout": 15},
+                     {"at": 0.5, "face": "World/Office/Computer"},
+                     {"at": 0.5, "click": "UI/HUD/Context/Use"}])",
+                 8),
+            0)
+      << log();
+  EXPECT_NE(at("click 'UI/HUD/Context/Use' -> InteractObject.Interact on 'World/Office/Computer'"),
+            std::string::npos)
+      << log();
+  const json doc = state();
+  ASSERT_TRUE(doc.is_object());
+  bool screen = false;
+  for (const auto& e : doc["interface"]) screen = screen || e.value("path", "").rfind("UI/Computer/", 0) == 0;
+  EXPECT_TRUE(screen) << doc["interface"].dump();
 }
 
 // The served customer's sale in the log: who paid, the total of "售卖  $..." and the slots it bought.
