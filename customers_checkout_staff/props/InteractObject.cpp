@@ -102,8 +102,7 @@ NPC* served() {
 
 void put_tool_away() {
   GlobalVariables* hub = GlobalVariables::hub();
-  InventoryHandler* tools = hub ? hub->inventoryHandler.get() : nullptr;
-  if (tools && tools->type().find_method("EmptyHand")) tools->object().send_message("EmptyHand");
+  if (InventoryHandler* tools = hub ? hub->inventoryHandler.get() : nullptr) tools->EmptyHand();
 }
 
 }  // namespace

@@ -3,14 +3,18 @@
 // the computer.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include "customers_checkout_staff/props/InteractObject.h"
 #include "customers_checkout_staff/register/CashRegisterHandler.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "store_core/hub/GlobalVariables.h"
 #include "store_core/hub/ShopVariable.h"
 #include "store_core/player/Interactable.h"
+#include "store_core/tools/InventoryClass.h"
+#include "store_core/tools/InventoryHandler.h"
 #include "tests/customers_checkout_staff/register/RegisterFixture.h"
 #include "tests/support/LogCheckedTest.h"
 
@@ -143,6 +147,27 @@ TEST_F(PropRoad, ADoorTurnHoldsThePressesASignTurnDoesNot) {
   run_for(0.5);
   EXPECT_NEAR(sign->transform().local_euler().y, 180.0f, 1e-3);  // -180 read back
   EXPECT_FALSE(hub->InteractProgress);
+}
+
+TEST_F(PropRoad, OpeningTheStorePutsTheToolAway) {
+  plat::GameObject* tools = world().create("Tools");
+  auto* handler = tools->add<game::InventoryHandler>();
+  auto eraser = std::make_shared<game::InventoryClass>();
+  eraser->InventoryName = "Eraser";
+  handler->inventoryClasses.push_back(eraser);
+  hub->inventoryHandler = handler;
+  game::InteractObject* sign = prop("DoorOpener");
+  sign->OpenShop = true;
+  run_for(0.5);
+  handler->FetchInventoryItem("Eraser");
+  ASSERT_EQ(*game::InventoryHandler::currentInventoryItem, "Eraser");
+  press(sign);
+  EXPECT_TRUE(shop->Open);
+  EXPECT_EQ(*game::InventoryHandler::currentInventoryItem, "");
+  EXPECT_FALSE(hub->EraserButton->interactable);
+  run_for(0.5);
+  press(sign);
+  EXPECT_TRUE(hub->EraserButton->interactable);
 }
 
 TEST_F(PropRoad, TheStoreIsClosedWhenTheSignStarts) {
