@@ -164,5 +164,56 @@ TEST_F(ComputerSession, UseOpensTheComputerAndAnOrderOfTwoBoxesAndACrateIsSavedA
   EXPECT_EQ(shown(doc)["UI/Computer/BasketToggle/Count"], "0") << "the basket is emptied";
 }
 
+// ---- the expansion ---------------------------------------------------------------------------------
+
+// Walk into the wall's middle from `at` seconds on: only a store without the wall lets the player reach it.
+std::string through_the_wall(double at) {
+  return R"({"at": )" + std::to_string(at) +
+         R"(, "walk_to": "World/Store/Walls/ExpansionWall1", "within": 0.1, "timeout": 20})";
+}
+
+// How far along x the player's view stands at the end of a run.
+double player_x(const json& doc) {
+  if (!doc.is_object() || !doc.contains("player")) return -1000;
+  return doc["player"]["position"][0].get<double>();
+}
+
+TEST_F(ComputerSession, AnExpansionBoughtOnTheComputerOpensTheWallAndIsKeptAfterARestart) {
+  prepare(R"({"files": [{"file": "save.zqs", "entries": [
+    {"key": "Tutorial", "type": "bool", "value": false},
+    {"key": "Balance", "type": "float", "value": 2000}]}]})");
+  // Not bought yet: the wall stops the player short of its middle (the walk runs out of time).
+  play("closed", "[" + through_the_wall(0.5) + "]", 20);
+  EXPECT_LT(player_x(state("closed")), 9.7) << state("closed").dump();
+
+  ASSERT_EQ(play("buy",
+                 std::string("[") + kToTheComputer + R"(,
+    {"at": 8.0, "click": "UI/Computer/Tabs/Upgrades"},
+    {"at": 8.3, "click": "UI/Computer/Pages/Upgrades/Viewport/Content/Expand/BuyButton"},
+    {"at": 8.5, "click": "UI/Computer/Header/Close"},
+    )" + through_the_wall(8.6) +
+                     "]",
+                 30),
+            0)
+      << log("buy");
+  const std::string text = log("buy");
+  ASSERT_NE(text.find(kOpened), std::string::npos) << text;
+  EXPECT_NE(text.find("save: write 'ShopExpanded' = true in 'save.zqs'"), std::string::npos) << text;
+  EXPECT_GT(player_x(state("buy")), 9.85) << "the wall is gone: " << state("buy").dump();
+  {
+    auto save = store();
+    EXPECT_EQ(save->load<float>("Balance"), 500.0f);
+    EXPECT_EQ(save->load<bool>("ShopExpanded"), true);
+  }
+
+  // The next start: the wall stays open, nothing more is charged, and the card shows it owned.
+  ASSERT_EQ(play("next", "[" + through_the_wall(0.5) + "]", 20), 0) << log("next");
+  EXPECT_GT(player_x(state("next")), 9.85) << state("next").dump();
+  EXPECT_EQ(log("next").find("save: write 'Balance'"), std::string::npos) << log("next");
+  auto save = store();
+  EXPECT_EQ(save->load<float>("Balance"), 500.0f);
+  EXPECT_EQ(save->load<bool>("ShopExpanded"), true);
+}
+
 }  // namespace
 }  // namespace storescenetest
