@@ -35,6 +35,8 @@ namespace fs = std::filesystem;
 using json = nlohmann::json;
 using Strings = std::vector<std::string>;
 
+const std::vector<std::string> kBoxes = {"box-0001", "box-0002", "box-0003"};
+
 int run(const std::vector<std::string>& args, const std::string& input = {}) {
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -213,6 +215,116 @@ TEST_F(ComputerSession, AnExpansionBoughtOnTheComputerOpensTheWallAndIsKeptAfter
   auto save = store();
   EXPECT_EQ(save->load<float>("Balance"), 500.0f);
   EXPECT_EQ(save->load<bool>("ShopExpanded"), true);
+}
+
+// ---- the day's end and the next day --------------------------------------------------------------
+
+// A stocked store at level 2 with 200: a "Shelving - Prefab" unit with two goods on it and three boxes
+// of eight colas in the aisle.
+std::string stocked_store() {
+  json save = json::array({{{"key", "Tutorial"}, {"type", "bool"}, {"value", false}},
+                           {{"key", "Balance"}, {"type", "float"}, {"value", 200}},
+                           {{"key", "StoreLevel"}, {"type", "int"}, {"value", 2}},
+                           {{"key", "prefabData"}, {"type", "string_list"}, {"value", kBoxes}},
+                           {{"key", "shelfData"}, {"type", "string_list"}, {"value", {"unit-0001"}}},
+                           {{"key", "unit-0001myType"}, {"type", "string"}, {"value", "Shelving - Prefab"}},
+                           {{"key", "unit-0001pos"}, {"type", "vec3"}, {"value", {4.0, 0.0, 8.0}}},
+                           {{"key", "unit-0001rot"}, {"type", "quat"}, {"value", {0, 0, 0, 1}}}});
+  json slots = json::array();
+  for (std::size_t b = 0; b < kBoxes.size(); ++b) {
+    save.push_back({{"key", kBoxes[b] + "pos"}, {"type", "vec3"}, {"value", {-1.0 - b, 0.0, 8.0}}});
+    for (int i = 1; i <= 8; ++i)
+      slots.push_back(
+          {{"key", kBoxes[b] + "BoxSlot0" + std::to_string(i)}, {"type", "string"}, {"value", "Cola"}});
+  }
+  const json shelf =
+      json::array({{{"key", "unit-0001Bar01_S01"}, {"type", "string"}, {"value", "Potato Chips"}},
+                   {{"key", "unit-0001Bar01_S01_currentPrice"}, {"type", "float"}, {"value", 2.0}},
+                   {{"key", "unit-0001Bar02_S01"}, {"type", "string"}, {"value", "Spaghetti"}},
+                   {{"key", "unit-0001Bar02_S01_currentPrice"}, {"type", "float"}, {"value", 2.5}}});
+  return json{{"files",
+               {{{"file", "save.zqs"}, {"entries", save}},
+                {{"file", "slotData.zqs"}, {"entries", slots}},
+                {{"file", "shelfSlot.zqs"}, {"entries", shelf}}}}}
+      .dump();
+}
+
+// The closing day is the shipped scene with its day-end panel up when the day starts, as the register
+// shows it after the day's last sale (the day's counters live in memory only, so no save can prepare
+// them). The next day is the shipped scene itself, loaded back through "Blank".
+fs::path closing_day_assets(const TempFolder& folder) {
+  const fs::path beside = fs::path(GROCER_BINARY).parent_path() / "assets";
+  const fs::path shipped = fs::is_directory(beside) ? beside : fs::path(GAME_SOURCE_DIR) / "assets";
+  const fs::path copy = folder / "assets";
+  fs::copy(shipped, copy, fs::copy_options::recursive);
+  std::ifstream in(copy / "scenes" / "MainShopScene.json");
+  std::string scene((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string hidden = R"({ "name": "DayEnd", "active": false,)";
+  const std::size_t at = scene.find(hidden);
+  if (at == std::string::npos || scene.find(hidden, at + 1) != std::string::npos) return {};
+  scene.replace(at, hidden.size(), R"({ "name": "DayEnd", "active": true,)");
+  std::ofstream(copy / "scenes" / "ClosingDay.json") << scene;
+  return copy;
+}
+
+TEST_F(ComputerSession, NextDayChargesTheBillsPaysTheBonusAndBringsBackTheWholeStore) {
+  prepare(stocked_store());
+  const fs::path assets = closing_day_assets(folder_);
+  ASSERT_FALSE(assets.empty()) << "the shipped scene has one day-end panel, hidden at load";
+  ASSERT_EQ(play("day", R"([{"at": 3.0, "click": "UI/DayEnd/Frame/NextDay"}])", 10,
+                 {"--assets", assets.string(), "--scene", "ClosingDay"}),
+            0)
+      << log("day");
+  const std::string text = log("day");
+  // Level 2: rent 30 and utilities 15 at once, the bonus of 150 a second later; then NEXT DAY.
+  const std::size_t rent = text.find("save: write 'Balance' = 170 in 'save.zqs'");
+  const std::size_t bills = text.find("save: write 'Balance' = 155 in 'save.zqs'");
+  const std::size_t bonus = text.find("save: write 'Balance' = 305 in 'save.zqs'");
+  const std::size_t next = text.find("click 'UI/DayEnd/Frame/NextDay' -> DayFinalizerData.Restart");
+  const std::size_t blank = text.find("scene switch: 'ClosingDay' -> 'Blank'");
+  const std::size_t back = text.find("scene switch: 'Blank' -> 'MainShopScene'");
+  ASSERT_NE(rent, std::string::npos) << text;
+  ASSERT_NE(bills, std::string::npos) << text;
+  ASSERT_NE(bonus, std::string::npos) << text;
+  ASSERT_NE(next, std::string::npos) << text;
+  ASSERT_NE(blank, std::string::npos) << text;
+  ASSERT_NE(back, std::string::npos) << text;
+  EXPECT_LT(rent, bills);
+  EXPECT_LT(bills, bonus);
+  EXPECT_LT(bonus, next);
+  EXPECT_LT(next, blank);
+  EXPECT_LT(blank, back);
+  EXPECT_EQ(text.find("save: write 'Balance'", bonus + 1), std::string::npos) << "paid once: " << text;
+  std::string paid = "toast \"打样收到工资!";
+  for (int i = 0; i < 10; ++i) paid += "\\u0000";
+  EXPECT_NE(text.find(paid + " $150\""), std::string::npos) << text;
+
+  // The next day's store, as the state dump shows it at the end.
+  const auto doc = state("day");
+  ASSERT_TRUE(doc.is_object()) << folder_.read("day.json");
+  EXPECT_EQ(doc["scene"], "MainShopScene");
+  auto labels = shown(doc);
+  EXPECT_EQ(labels["UI/HUD/TopBar/Balance"], "305.00$");
+  EXPECT_EQ(labels["UI/HUD/TopBar/Level"], "商店等级 2");
+  for (const auto& [path, label] : labels) EXPECT_NE(path.rfind("UI/DayEnd/", 0), 0u) << "the panel is gone";
+  std::set<std::string> standing;
+  for (const auto& o : doc["objects"]) standing.insert(o.value("id", ""));
+  EXPECT_EQ(standing, (std::set<std::string>{"box-0001", "box-0002", "box-0003", "unit-0001"})) << doc.dump();
+
+  // The save: the balance with its bills and bonus, the level and its experience, every box and the
+  // shelf with its goods.
+  auto save = store();
+  EXPECT_EQ(save->load<float>("Balance"), 305.0f);
+  EXPECT_EQ(save->load<int>("StoreLevel"), 2);
+  EXPECT_EQ(save->load<float>("XPFill"), 0.1f);
+  EXPECT_EQ(save->load<Strings>("prefabData"), Strings(kBoxes.begin(), kBoxes.end()));
+  for (const std::string& id : kBoxes)
+    for (int i = 1; i <= 8; ++i)
+      EXPECT_EQ(save->load<std::string>(id + "BoxSlot0" + std::to_string(i), "slotData.zqs"), "Cola") << id;
+  EXPECT_EQ(save->load<Strings>("shelfData"), Strings{"unit-0001"});
+  EXPECT_EQ(save->load<std::string>("unit-0001Bar01_S01", "shelfSlot.zqs"), "Potato Chips");
+  EXPECT_EQ(save->load<std::string>("unit-0001Bar02_S01", "shelfSlot.zqs"), "Spaghetti");
+  EXPECT_EQ(save->load<float>("unit-0001Bar02_S01_currentPrice", "shelfSlot.zqs"), 2.5f);
 }
 
 }  // namespace
