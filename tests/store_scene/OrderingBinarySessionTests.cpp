@@ -52,7 +52,8 @@ int run(const std::vector<std::string>& args, const std::string& input = {}) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Walk up to the computer, aim at it and press USE; the steps after it wait until it has opened.
+// Walk up to the computer, aim at it and press USE (the screen is up by about 5 s; the sessions' clicks on
+// it come from 8 s on).
 constexpr const char* kToTheComputer = R"(
   {"at": 0.5, "walk_to": "World/Office/Computer", "within": 1.6, "timeout": 15},
   {"at": 0.5, "face": "World/Office/Computer"},
@@ -67,7 +68,7 @@ class ComputerSession : public ::testing::Test {
     folder_.write("fixture.json", dump);
     ASSERT_EQ(run({SAVEDUMP_BINARY, "--write", saves().string()}, (folder_ / "fixture.json").string()), 0);
   }
-  // One run of the game; `run` names its script, log and state dump. Extra options go last.
+  // One run of the game; `name` names its script, log and state dump. Extra options go last.
   int play(const std::string& name, const std::string& script, double seconds, Strings extra = {}) {
     folder_.write(name + ".script.json", script);
     Strings args = {GROCER_BINARY,  "--headless",
