@@ -18,6 +18,7 @@
 #include "store_core/hub/GlobalVariables.h"
 #include "store_core/save/ObjectKinds.h"
 #include "store_core/save/SaveKeys.h"
+#include "store_core/upgrades/ShopName.h"
 
 namespace game {
 
@@ -161,7 +162,9 @@ plat::Routine SaveGameData::restore() {
     if (giveName) giveName->set_active(false);
   } else {
     if (giveName) giveName->set_active(true);
-    store().save(SaveKeys::kTutorial, Tutorial.get());
+    // A naming panel writes the marker itself when it starts and pays the starting money, so the two
+    // reach the save in one frame: a run killed before the panel started is a first run again.
+    if (!giveName || !giveName->get<game::ShopName>()) store().save(SaveKeys::kTutorial, Tutorial.get());
   }
 
   // Money, level and upgrades are read now, before any box, so that nothing that pays or charges while

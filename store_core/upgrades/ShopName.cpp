@@ -19,6 +19,9 @@ PLAT_REFLECT(ShopName) {
 }
 
 void ShopName::on_start() {
+  // The first run's marker goes with the starting money (see the restore's first-run step).
+  plat::SaveStore& store = plat::SaveStore::current();
+  if (!store.exists(SaveKeys::kTutorial)) store.save(SaveKeys::kTutorial, false);
   if (tutorial) return;
   GlobalVariables* hub = GlobalVariables::hub();
   if (SpawnBox* spawner = hub ? hub->spawnBox.get() : nullptr)

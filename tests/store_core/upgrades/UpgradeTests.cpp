@@ -186,6 +186,22 @@ TEST_F(Upgrades, TheFirstRunPaysTheStartingMoneyOnceOverTwoDays) {
   EXPECT_EQ(scene_.shopName->text, "Corner Grocer");
 }
 
+// The first-run marker and the starting money reach the save in the same frame (and so in the same
+// commit): no frame ends with the marker saved and the money not, so a run killed after the restore but
+// before the panel paid is a first run again at the next start, and pays once then.
+TEST_F(Upgrades, TheFirstRunMarkerIsSavedWithTheStartingMoney) {
+  load_store();  // an empty save
+  int frames = 0;
+  while (!save().exists("Balance") && frames < 5) {
+    EXPECT_FALSE(save().exists("Tutorial")) << "the marker came " << frames << " frames before the money";
+    step();
+    ++frames;
+  }
+  ASSERT_TRUE(save().exists("Balance"));
+  EXPECT_TRUE(save().exists("Tutorial"));
+  EXPECT_EQ(save().load<float>("Balance"), 700.0f);
+}
+
 TEST_F(Upgrades, TheNamingPanelPaysEachTimeItStartsWithTutorialOff) {
   start(10.0f);
   scene_.namePanel->set_active(true);
