@@ -127,36 +127,61 @@ void BoxDataHolder::fill_restored() {
   show_count();
 }
 
-void BoxDataHolder::fill_new() {
+void BoxDataHolder::on_create() {
+  // A delivered box saves what it holds in the frame it is made, the frame its line is charged in, so
+  // that frame's one commit carries the money and the goods together. It shows them 0.1 s later.
+  saved_new_ = false;  // a copy of a live box starts from nothing of its source's
+  saved_slots_.clear();
+  if (instiatedItem) save_new();
+}
+
+void BoxDataHolder::save_new() {
+  saved_new_ = true;
+  privateData.reset();
   SaveGameData::prefabData->push_back(UniqueID);
   const ItemClassData* row = find_row(secretItemId);
-  if (row && row->ModellItem) {
-    privateData = *row;
-  } else {
+  if (!row || !row->ModellItem) {
     // A delivery of an item the catalogue does not have (or without a model): the box holds nothing and
     // shows as empty; it stays listed so that it can be thrown away like any empty box.
     plat::Log::error("BoxDataHolder on '" + object().path() + "': the item '" + secretItemId +
                      "' is not in the catalogue (or has no model); the box stays empty");
     SaveGameData::SavePrefabList();
+    return;
+  }
+  privateData = *row;
+  int planned = 0;
+  for (std::size_t i = 0; i < Slots.size(); ++i) {
+    plat::GameObject* slot = Slots[i].get();
+    SlotListener* listener = slot ? slot->get<SlotListener>() : nullptr;
+    if (!listener || planned >= secretAmount || listener->Occupied) continue;
+    store().save(UniqueID + slot->name(), secretItemId, SaveKeys::kSlotDataFile);
+    saved_slots_.push_back(i);
+    planned += 1;
+  }
+  SaveGameData::SavePrefabList();
+}
+
+void BoxDataHolder::fill_new() {
+  if (!saved_new_) save_new();  // flagged new only after its creation: it saves itself now
+  if (!privateData) {
     show_empty();
     return;
   }
-  for (const auto& slotRef : Slots) {
-    plat::GameObject* slot = slotRef.get();
+  if (plat::Image* image = itemImage.get(); image && !Slots.empty()) image->sprite = privateData->ItemImage;
+  // The items go into the slots whose keys the box saved, and only those: it shows what the save holds.
+  for (const std::size_t i : saved_slots_) {
+    plat::GameObject* slot = i < Slots.size() ? Slots[i].get() : nullptr;
     SlotListener* listener = slot ? slot->get<SlotListener>() : nullptr;
-    if (plat::Image* image = itemImage.get()) image->sprite = privateData->ItemImage;
-    if (!listener || alreadySpawn >= secretAmount || listener->Occupied) continue;
+    if (!listener) continue;
     ItemClass record;
     record.ItemID = secretItemId;
     listener->ClassList.push_back(record);
-    store().save(UniqueID + slot->name(), secretItemId, SaveKeys::kSlotDataFile);
     plat::GameObject* model = plat::world().instantiate(*privateData->ModellItem, slot);
     model->transform().set_local_scale(plat::Vec3(kItemScale));
     listener->Occupied = true;
     alreadySpawn += 1;
     activeOccupiedSlot += 1;
   }
-  SaveGameData::SavePrefabList();
   show_count();
 }
 

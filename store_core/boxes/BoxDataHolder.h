@@ -5,11 +5,12 @@
 // "x0". Its identity (UniqueID; instiatedItem true when delivered, false when restored) and, for a
 // delivery, the item and amount are written onto the template before each copy.
 //
-// 0.1 s after it starts a box fills itself: a new box takes up to secretAmount items in slot order and
-// writes one "slotData.zqs" key per filled slot (UniqueID + slot name = item); a restored box reads those
-// keys back. The player picks it up, carries it and drops it; a restocker claims it (NPCHolding), lifts
-// and sets it down through NPC_Pick / NPC_Drop, and after its fill the box deletes its emptied slots' keys
-// (SaveMyBox).
+// A new box saves itself when it is created, in the frame of its delivery: its entry in "prefabData"
+// and one "slotData.zqs" key per slot it will fill (UniqueID + slot name = item; up to secretAmount
+// slots in slot order). 0.1 s after it starts it fills those slots with the item's models; a restored
+// box reads the keys back then, and writes nothing. The player picks it up, carries it and drops it; a
+// restocker claims it (NPCHolding), lifts and sets it down through NPC_Pick / NPC_Drop, and after its
+// fill the box deletes its emptied slots' keys (SaveMyBox).
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,6 +103,7 @@ class BoxDataHolder : public plat::Component {
 
   plat::Routine FillBox();
 
+  void on_create() override;
   void on_start() override;
 
  private:
@@ -109,6 +111,9 @@ class BoxDataHolder : public plat::Component {
   void show_count();
   void fill_restored();
   void fill_new();
+  void save_new();
+  bool saved_new_ = false;                // the new box's list entry and slot keys are written
+  std::vector<std::size_t> saved_slots_;  // indices into Slots of the slots given a key, in order
   int save_runs_ = 0;
 };
 

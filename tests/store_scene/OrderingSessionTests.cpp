@@ -297,8 +297,9 @@ TEST_F(ShippedComputer, AnExpansionBoughtOnTheComputerStaysBought) {
 
 // ---- the kill test ---------------------------------------------------------------------------------
 
-// Two goods lines (2 boxes of chips, 1 of cola), ordered at 0.99 s (frame 99): the lines are delivered
-// and charged in frames 139 and 179, and each box writes itself into the save 0.1 s after it starts.
+// Two goods lines (2 boxes of chips, 1 of cola) and a shelf crate, ordered at 1.2 s (frame 120): the
+// lines are delivered and charged in frames 160, 200 and 240, and each box and crate writes itself into
+// the save in the frame it is made, so that frame's one commit holds the charge and the goods together.
 const char* kKillScript = R"([
   {"at": 0.5, "click": "UI/Computer/Pages/Snacks/Viewport/Content/Potato Chips/Adding/Plus"},
   {"at": 0.52, "click": "UI/Computer/Pages/Snacks/Viewport/Content/Potato Chips/Adding/Plus"},
@@ -306,23 +307,28 @@ const char* kKillScript = R"([
   {"at": 0.56, "click": "UI/Computer/Tabs/Beverages"},
   {"at": 0.8, "click": "UI/Computer/Pages/Beverages/Viewport/Content/Cola/Adding/Plus"},
   {"at": 0.82, "click": "UI/Computer/Pages/Beverages/Viewport/Content/Cola/Adding/AddToBasket"},
-  {"at": 0.84, "click": "UI/Computer/BasketToggle"},
-  {"at": 0.99, "click": "UI/Computer/Basket/Order"}
+  {"at": 0.84, "click": "UI/Computer/Tabs/Furnitures"},
+  {"at": 1.1, "click": "UI/Computer/Pages/Furnitures/Viewport/Content/Shelf Unit/AddFurniture"},
+  {"at": 1.12, "click": "UI/Computer/BasketToggle"},
+  {"at": 1.2, "click": "UI/Computer/Basket/Order"}
 ])";
 
 struct Line {
-  const char* item;
-  int boxes;
+  const char* item;  // the goods item, or the crate's kind
+  bool crate;
+  int count;  // boxes or crates
   float price;
   int frame;  // delivered and charged in this frame
 };
-const Line kLines[] = {{"Potato Chips", 2, 1.79f * 8.0f * 2.0f, 139}, {"Cola", 1, 1.29f * 8.0f * 1.0f, 179}};
+const Line kLines[] = {{"Potato Chips", false, 2, 1.79f * 8.0f * 2.0f, 160},
+                       {"Cola", false, 1, 1.29f * 8.0f * 1.0f, 200},
+                       {"Shelf-Single", true, 1, 99.99f, 240}};
 
 // The game killed (SIGKILL, no clean-up of any kind) before frame `k`; then started again on its save.
+// After every kill the money charged is exactly what the whole boxes and crates in the save are worth.
 TEST_F(ShippedComputer, KilledDuringADeliveryTheSaveHoldsWholeBoxesAndTheirMoney) {
-  const int kills[] = {60,  99,  100, 120, 138, 139, 140, 145, 149, 150,
-                       151, 160, 178, 179, 180, 185, 189, 191, 200, 300};
-  int inWindow = 0;
+  const int kills[] = {60,  119, 120, 121, 159, 160, 161, 165, 171, 199,
+                       200, 201, 211, 239, 240, 241, 245, 252, 260, 400};
   for (const int k : kills) {
     TempFolder folder;
     prepare(folder.path(), 1000.0f);
@@ -345,7 +351,7 @@ TEST_F(ShippedComputer, KilledDuringADeliveryTheSaveHoldsWholeBoxesAndTheirMoney
     next.run_for(2.0);
     const Strings listed = next.save().load<Strings>("prefabData").value_or(Strings{});
     // Whole boxes only: every listed box holds its eight items, and no slot key belongs to an unlisted box.
-    std::map<std::string, int> boxesOf;
+    std::map<std::string, int> saved;
     for (const std::string& id : listed) {
       std::set<std::string> items;
       int slots = 0;
@@ -356,33 +362,30 @@ TEST_F(ShippedComputer, KilledDuringADeliveryTheSaveHoldsWholeBoxesAndTheirMoney
         }
       EXPECT_EQ(slots, 8) << "kill before frame " << k << ": box " << id;
       ASSERT_EQ(items.size(), 1u);
-      ++boxesOf[*items.begin()];
+      ++saved[*items.begin()];
     }
     for (const std::string& key : next.save().keys("slotData.zqs")) {
       bool owned = false;
       for (const std::string& id : listed) owned = owned || key.rfind(id, 0) == 0;
       EXPECT_TRUE(owned) << "kill before frame " << k << ": a slot of no listed box: " << key;
     }
-    // The money: each line charged in the frame it was delivered, in order.
+    // Whole crates: every listed crate has its kind.
+    for (const std::string& id : next.save().load<Strings>("bigBoxData").value_or(Strings{})) {
+      const std::string kind = next.save().load<std::string>(id + "myType").value_or("");
+      EXPECT_EQ(kind, "Shelf-Single") << "kill before frame " << k << ": crate " << id;
+      ++saved[kind];
+    }
+    // The money: each line charged in the frame it was delivered, in order, and exactly its goods saved.
     float expected = 1000.0f;
     for (const Line& line : kLines) {
       const bool charged = line.frame < k;
       if (charged) expected -= line.price;
-      const int saved = boxesOf[line.item];
-      if (!charged) {
-        EXPECT_EQ(saved, 0) << "kill before frame " << k << ": " << line.item << " was never paid";
-      } else if (saved != line.boxes) {
-        // The one window the order of writes leaves: the line is charged in its delivery frame, its
-        // boxes write themselves into the save 0.1 s later, when they fill.
-        EXPECT_EQ(saved, 0) << "kill before frame " << k << ": " << line.item;
-        EXPECT_LE(k - line.frame, 12) << "kill before frame " << k << ": " << line.item << " paid, not saved";
-        ++inWindow;
-      }
+      EXPECT_EQ(saved[line.item], charged ? line.count : 0)
+          << "kill before frame " << k << ": " << line.item << (charged ? " paid" : " not paid");
     }
     EXPECT_EQ(next.save().load<float>("Balance"), expected) << "kill before frame " << k;
     EXPECT_EQ(game::SaveGameData::Balance.get(), expected) << "kill before frame " << k;
   }
-  EXPECT_GT(inWindow, 0) << "the kills reach into the window between a line's charge and its boxes' save";
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 // delivered.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "platform/save/SaveStore.h"
 #include "platform/ui/Text.h"
 #include "store_core/boxes/BoxDataHolder.h"
+#include "store_core/boxes/SlotListener.h"
 #include "store_core/build/BigBoxDataHolder.h"
 #include "store_core/hub/GlobalVariables.h"
 #include "store_core/ordering/BasketOrderData.h"
@@ -109,6 +111,64 @@ TEST_F(Delivery, ThreeLinesArriveAtPointFourSecondsApartAndAreChargedOneByOne) {
   step(20);
   EXPECT_EQ(game::SaveGameData::prefabData->size(), 3u);
   EXPECT_EQ(save().load<Strings>("prefabData")->size(), 3u);
+}
+
+// A delivered box is saved whole in the frame its line is charged (one commit, so a kill cannot part the
+// money from the goods), shows its items 0.1 s later as before, and neither the fill nor the restore of
+// the next day writes it again.
+TEST_F(Delivery, ADeliveredBoxIsSavedInTheFrameItsLineIsCharged) {
+  auto* tmpl = boxTemplate_->get<game::BoxDataHolder>();
+  for (const char* name : {"BoxSlot01", "BoxSlot02", "BoxSlot03"}) {
+    plat::GameObject* slot = world().create_template(name, boxTemplate_);
+    tmpl->Slots.emplace_back(slot);
+    tmpl->slotListeners.emplace_back(slot->add<game::SlotListener>());
+  }
+  open_store();
+  with_balance(100.0f);
+  add("Chips", 2);  // 2 boxes, 40
+  const std::uint64_t f0 = frame();
+  pc_.basket->StartOrder();
+  while (frame() < f0 + 39) step();
+  EXPECT_FALSE(save().exists("prefabData"));
+
+  step();  // the line's frame: charged, and both boxes with every key they will ever hold
+  EXPECT_EQ(save().load<float>("Balance"), 60.0f);
+  Strings ids;
+  for (game::BoxDataHolder* b : boxes()) ids.push_back(b->UniqueID);
+  ASSERT_EQ(ids.size(), 2u);
+  std::map<std::string, std::string> contents;
+  for (const std::string& k : save().keys("slotData.zqs"))
+    contents[k] = save().load<std::string>(k, "slotData.zqs").value_or("?");
+  std::map<std::string, std::string> expected;
+  for (const std::string& id : ids)
+    for (const char* slot : {"BoxSlot01", "BoxSlot02", "BoxSlot03"}) expected[id + slot] = "Chips";
+  EXPECT_EQ(contents, expected);
+  const Strings listed = save().load<Strings>("prefabData").value_or(Strings{});
+  EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()),
+            std::set<std::string>(ids.begin(), ids.end()));
+  EXPECT_EQ(listed.size(), 2u);
+  for (game::BoxDataHolder* b : boxes()) EXPECT_EQ(b->activeOccupiedSlot, 0) << "shown only when it fills";
+
+  step(11);  // filled 0.1 s after they started: the same slots, nothing written again
+  for (game::BoxDataHolder* b : boxes()) {
+    EXPECT_EQ(b->activeOccupiedSlot, 3);
+    for (const auto& l : b->slotListeners) EXPECT_TRUE(l->Occupied);
+  }
+  EXPECT_EQ(save().load<Strings>("prefabData"), listed);
+  EXPECT_EQ(game::SaveGameData::prefabData.get(), listed);
+
+  reload_store();  // the next day: the boxes come back from their keys and write nothing
+  step(100);       // restored 0.2 s apart, each filled 0.1 s after it starts
+  ASSERT_EQ(boxes().size(), 2u);
+  for (game::BoxDataHolder* b : boxes()) {
+    EXPECT_FALSE(b->instiatedItem);
+    EXPECT_EQ(b->activeOccupiedSlot, 3);
+  }
+  EXPECT_EQ(save().load<Strings>("prefabData"), listed);
+  std::map<std::string, std::string> after;
+  for (const std::string& k : save().keys("slotData.zqs"))
+    after[k] = save().load<std::string>(k, "slotData.zqs").value_or("?");
+  EXPECT_EQ(after, expected);
 }
 
 TEST_F(Delivery, TheBasketIsTestedOnceAgainstTheBalance) {
