@@ -107,7 +107,10 @@ function(game_test target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   game_link_whole(${target} LIBS ${T_LIBS})
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
-  target_compile_definitions(${target} PRIVATE GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # The emulator that runs the tests of a cross build also runs the programs they start (tests/Emulator.h).
+  list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " _emulator)
+  target_compile_definitions(${target} PRIVATE GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                               GAME_TEST_EMULATOR="${_emulator}")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 

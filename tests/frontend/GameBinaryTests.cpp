@@ -18,6 +18,7 @@
 #include "frontend/SceneRenderer.h"
 #include "platform/save/SaveStore.h"
 #include "platform/save/SqliteSaveBackend.h"
+#include "tests/Emulator.h"
 #include "tests/frontend/ChildProcess.h"
 
 namespace frontendtest {
@@ -45,7 +46,7 @@ class GameBinary : public ::testing::Test {
   // The game with the test's own save folder, so that no run touches the user's saves.
   std::vector<std::string> grocer(std::vector<std::string> args) {
     args.insert(args.begin(), {GROCER_BINARY, "--save-dir", (dir_ / "saves").string()});
-    return args;
+    return gametest::own_program(args);
   }
   std::vector<std::string> in_xvfb(std::vector<std::string> args) {
     args.insert(args.begin(), {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24"});
@@ -94,6 +95,7 @@ Picture load_png(const std::string& path) {
 // the outlined crate has its yellow ring.
 TEST_F(GameBinary, ScreenshotOfAScriptedSecondShowsTheRoomAndTheBalance) {
   if (!ChildProcess::on_path("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (Debian xvfb)";
+  if (gametest::under_emulation()) GTEST_SKIP() << "the window is built for another processor: not run";
   const std::string script = file("script.json", R"([
     {"at": 0.1, "axis": "Horizontal", "value": 1},
     {"at": 0.3, "key": "Left Shift", "hold": 0.2},

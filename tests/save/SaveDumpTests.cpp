@@ -15,6 +15,7 @@
 #include "platform/save/SaveStore.h"
 #include "platform/save/SqliteSaveBackend.h"
 #include "platform/save/SqliteSaveFile.h"
+#include "tests/Emulator.h"
 
 using namespace std::string_literals;
 using json = nlohmann::json;
@@ -39,12 +40,13 @@ DumpRun savedump(const TempFolder& scratch, const std::vector<std::string>& args
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   std::vector<std::string> all = {SAVEDUMP_PATH};
   all.insert(all.end(), args.begin(), args.end());
+  all = gametest::own_program(all);
   std::vector<char*> argv;
   for (auto& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
   DumpRun r;
-  if (posix_spawn(&pid, SAVEDUMP_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
