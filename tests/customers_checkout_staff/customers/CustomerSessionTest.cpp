@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/Emulator.h"
 #include "tests/customers_checkout_staff/customers/VisitSave.h"
 #include "tests/save/TempFolder.h"
 
@@ -18,7 +19,8 @@ extern char** environ;
 namespace customerstest {
 namespace {
 
-int run_game(const std::vector<std::string>& args) {
+int run_game(const std::vector<std::string>& game_args) {
+  const std::vector<std::string> args = gametest::own_program(game_args);
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
