@@ -14,6 +14,7 @@
 
 #include "platform/save/SaveStore.h"
 #include "platform/save/SqliteSaveBackend.h"
+#include "tests/Emulator.h"
 #include "tests/save/TempFolder.h"
 
 extern char** environ;
@@ -21,7 +22,8 @@ extern char** environ;
 namespace storescenetest {
 namespace {
 
-int run_game(const std::vector<std::string>& args) {
+int run_game(const std::vector<std::string>& game_args) {
+  const std::vector<std::string> args = gametest::own_program(game_args);
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
