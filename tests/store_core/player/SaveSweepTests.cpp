@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/save/SqliteSaveBackend.h"
+#include "tests/Emulator.h"
 #include "tests/save/TempFolder.h"
 #include "tests/store_core/player/SweepSession.h"
 
@@ -192,8 +193,9 @@ TEST_F(SaveSweep, ASecondGameOnTheFolderRefusesToStartAndTouchesNothing) {
   const fs::path saves = root_ / "saves";
   SweepSession::prepare_save(saves);
   // The first game runs until it is told to stop.
-  std::vector<std::string> args = {GROCER_BINARY, "--headless",   "--scene", "MainShopScene",
-                                   "--save-dir",  saves.string(), "--log",   (root_ / "first.log").string()};
+  std::vector<std::string> args =
+      gametest::own_program({GROCER_BINARY, "--headless", "--scene", "MainShopScene", "--save-dir",
+                             saves.string(), "--log", (root_ / "first.log").string()});
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -14,6 +14,7 @@
 #include "platform/save/SqliteSaveBackend.h"
 #include "platform/save/SqliteSaveFile.h"
 #include "store_core/save/SaveKeys.h"
+#include "tests/Emulator.h"
 
 extern char** environ;
 
@@ -88,7 +89,8 @@ GameRun SweepSession::run(const std::filesystem::path& dir, const std::filesyste
   std::ofstream(script) << SweepSession::script();
   std::filesystem::remove(log);
   std::vector<std::string> args = prefix;
-  for (const char* a : {GROCER_BINARY, "--headless", "--scene", "MainShopScene", "--seed", "7"})
+  for (const std::string& a :
+       gametest::own_program({GROCER_BINARY, "--headless", "--scene", "MainShopScene", "--seed", "7"}))
     args.push_back(a);
   for (const std::string& a :
        {std::string("--save-dir"), saves.string(), std::string("--script"), script.string(),
