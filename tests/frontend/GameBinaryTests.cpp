@@ -141,6 +141,7 @@ TEST_F(GameBinary, ScreenshotOfAScriptedSecondShowsTheRoomAndTheBalance) {
 // small notice in its bottom left corner; with the save writable there is none.
 TEST_F(GameBinary, TheWindowSaysWhenProgressIsNotBeingSaved) {
   if (!ChildProcess::on_path("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (Debian xvfb)";
+  if (gametest::under_emulation()) GTEST_SKIP() << "the window is built for another processor: not run";
   auto notice_pixels = [&](bool locked) {
     const fs::path saves = dir_ / (locked ? "locked" : "free");
     {
