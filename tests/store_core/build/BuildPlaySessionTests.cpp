@@ -20,6 +20,7 @@
 #include "platform/core/Math.h"
 #include "platform/save/SaveStore.h"
 #include "platform/save/SqliteSaveBackend.h"
+#include "tests/Emulator.h"
 #include "tests/save/TempFolder.h"
 
 extern char** environ;
@@ -78,7 +79,8 @@ constexpr const char* kPrice = R"([
   {"at": 1.2, "click": "UI/PricePanel/Frame/Accept"}
 ])";
 
-pid_t spawn_game(const std::vector<std::string>& args) {
+pid_t spawn_game(const std::vector<std::string>& game_args) {
+  const std::vector<std::string> args = gametest::own_program(game_args);
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
