@@ -199,6 +199,7 @@ constexpr const char* kFillAndDropScript = R"([
   {"at": 0.5, "click": "UI/HUD/Context/PickUp"},
   {"at": 0.5, "face": {"id": "unit-0001", "child": "Bar03"}},
   {"at": 0.5, "click": "UI/HUD/Context/Fill/Button"},
+  {"at": 4.9, "click": "UI/PricePanel/Frame/Close"},
   {"at": 5.0, "axis": "Mouse Y", "value": -1},
   {"at": 5.3, "axis": "Mouse Y", "value": 0},
   {"at": 6.0, "click": "UI/HUD/Context/Drop"}
