@@ -29,6 +29,7 @@
 #include "platform/save/SaveStore.h"
 #include "platform/save/SqliteSaveBackend.h"
 #include "store_core/save/SaveKeys.h"
+#include "tests/Emulator.h"
 #include "tests/save/TempFolder.h"
 
 extern char** environ;
@@ -117,7 +118,8 @@ constexpr const char* kCardSale = R"(,
   {"at": 58.8, "click": "UI/Terminal/Confirm"}
 ])";
 
-int run(const std::vector<std::string>& args, const std::string& input = {}) {
+int run(const std::vector<std::string>& program_args, const std::string& input = {}) {
+  const std::vector<std::string> args = gametest::own_program(program_args);
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -257,10 +259,9 @@ TEST_F(RegisterSession, ACashSaleKilledAsItIsSettledKeepsTheMoneyOnce) {
   prepare(kStockedStore);
   folder_.write("script.json", std::string("[") + kToTheRegister + kCashSale);
   const std::string logPath = (folder_ / "game.log").string();
-  const std::vector<std::string> args = {
-      GROCER_BINARY, "--headless",     "--seed",   "8",
-      "--save-dir",  saves().string(), "--script", (folder_ / "script.json").string(),
-      "--log",       logPath,          "--for",    "78"};
+  const std::vector<std::string> args = gametest::own_program(
+      {GROCER_BINARY, "--headless", "--seed", "8", "--save-dir", saves().string(), "--script",
+       (folder_ / "script.json").string(), "--log", logPath, "--for", "78"});
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
