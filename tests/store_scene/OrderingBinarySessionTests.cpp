@@ -24,6 +24,7 @@
 
 #include "platform/save/SaveStore.h"
 #include "platform/save/SqliteSaveBackend.h"
+#include "tests/Emulator.h"
 #include "tests/save/TempFolder.h"
 
 extern char** environ;
@@ -37,7 +38,8 @@ using Strings = std::vector<std::string>;
 
 const std::vector<std::string> kBoxes = {"box-0001", "box-0002", "box-0003"};
 
-int run(const std::vector<std::string>& args, const std::string& input = {}) {
+int run(const std::vector<std::string>& program_args, const std::string& input = {}) {
+  const std::vector<std::string> args = gametest::own_program(program_args);
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
