@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,13 +38,21 @@ namespace fs = std::filesystem;
 const std::vector<std::string> kUnderTracer = {"ASAN_OPTIONS=detect_leaks=0"};
 constexpr int kParallel = 4;
 
-// Runs fn(1) .. fn(n), kParallel at a time.
-void each_point(int n, const std::function<void(int)>& fn) {
-  std::atomic<int> next{1};
+// Under an emulator the games start one at a time from this thread (a program started from one of
+// several threads of an emulated process can hang before it runs), and a sample of the points is swept.
+constexpr int kEmulatedPoints = 8;
+
+// Runs fn(point) for each of `points`, kParallel at a time.
+void each_point(const std::vector<int>& points, const std::function<void(int)>& fn) {
+  if (gametest::under_emulation()) {
+    for (int n : points) fn(n);
+    return;
+  }
+  std::atomic<std::size_t> next{0};
   std::vector<std::thread> workers;
   for (int w = 0; w < kParallel; ++w)
     workers.emplace_back([&] {
-      for (int i; (i = next++) <= n;) fn(i);
+      for (std::size_t i; (i = next++) < points.size();) fn(points[i]);
     });
   for (auto& t : workers) t.join();
 }
@@ -64,6 +73,7 @@ int writes_of_a_session(const fs::path& dir, Prepare prepare) {
 }
 
 struct Point {
+  int n = 0;  // the write the fault was injected at
   Goods after_fault, after_restart;
   std::vector<std::string> aside;
   GameRun faulty, restart;
@@ -75,27 +85,31 @@ struct Point {
 std::vector<Point> sweep(const TempFolder& root, Prepare prepare, const std::string& inject) {
   const int writes = writes_of_a_session(root / "probe", prepare);
   EXPECT_GE(writes, 10) << "the session should write to the disk";
-  std::vector<Point> points(static_cast<std::size_t>(writes));
+  std::vector<int> chosen;
+  const int stride = gametest::under_emulation() ? (writes + kEmulatedPoints - 1) / kEmulatedPoints : 1;
+  for (int n = 1; n <= writes; n += stride) chosen.push_back(n);
+  std::vector<Point> points(chosen.size());
+  std::map<int, Point*> at;
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    points[i].n = chosen[i];
+    at[chosen[i]] = &points[i];
+  }
   auto saves_of = [&](int n) { return root / ("point-" + std::to_string(n)) / "saves"; };
-  for (int n = 1; n <= writes; ++n) prepare(saves_of(n));
-  each_point(writes, [&](int n) {
+  for (int n : chosen) prepare(saves_of(n));
+  each_point(chosen, [&](int n) {
     std::string rule = inject;
     rule.replace(rule.find("{N}"), 3, std::to_string(n));
-    points[static_cast<std::size_t>(n - 1)].faulty = SweepSession::run(
+    at[n]->faulty = SweepSession::run(
         saves_of(n).parent_path(), saves_of(n),
         {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=pwrite64", "-e", "inject=" + rule},
         kUnderTracer);
   });
-  for (int n = 1; n <= writes; ++n)
-    points[static_cast<std::size_t>(n - 1)].after_fault = SweepSession::count(saves_of(n));
-  each_point(writes, [&](int n) {
-    points[static_cast<std::size_t>(n - 1)].restart =
-        SweepSession::run(saves_of(n).parent_path(), saves_of(n));
-  });
-  for (int n = 1; n <= writes; ++n) {
-    Point& p = points[static_cast<std::size_t>(n - 1)];
-    p.after_restart = SweepSession::count(saves_of(n));
-    p.aside = SweepSession::set_aside(saves_of(n));
+  for (int n : chosen) at[n]->after_fault = SweepSession::count(saves_of(n));
+  each_point(chosen,
+             [&](int n) { at[n]->restart = SweepSession::run(saves_of(n).parent_path(), saves_of(n)); });
+  for (Point& p : points) {
+    p.after_restart = SweepSession::count(saves_of(p.n));
+    p.aside = SweepSession::set_aside(saves_of(p.n));
   }
   return points;
 }
@@ -103,8 +117,8 @@ std::vector<Point> sweep(const TempFolder& root, Prepare prepare, const std::str
 void expect_conserved(const std::vector<Point>& points, const char* what) {
   for (std::size_t i = 0; i < points.size(); ++i) {
     const Point& p = points[i];
-    SCOPED_TRACE(std::string(what) + " at write " + std::to_string(i + 1) + " of " +
-                 std::to_string(points.size()));
+    SCOPED_TRACE(std::string(what) + " at write " + std::to_string(p.n) + " (point " + std::to_string(i + 1) +
+                 " of " + std::to_string(points.size()) + ")");
     EXPECT_EQ(p.after_fault.total(), SweepSession::kItems)
         << "in boxes " << p.after_fault.in_boxes << ", on shelves " << p.after_fault.on_shelves;
     EXPECT_EQ(p.after_fault.unreadable, "");
@@ -139,9 +153,9 @@ TEST_F(SaveSweep, AKillWhileTheOlderLayoutIsConvertedLosesOrDuplicatesNothing) {
   const auto points =
       sweep(root_, SweepSession::prepare_old_layout, "pwrite64:error=EIO:signal=SIGKILL:when={N}");
   expect_conserved(points, "killed");
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const fs::path saves = root_ / ("point-" + std::to_string(i + 1)) / "saves";
-    EXPECT_TRUE(fs::exists(saves / "old-layout" / "slotData.zqs")) << "point " << i + 1;
+  for (const Point& p : points) {
+    const fs::path saves = root_ / ("point-" + std::to_string(p.n)) / "saves";
+    EXPECT_TRUE(fs::exists(saves / "old-layout" / "slotData.zqs")) << "point " << p.n;
   }
 }
 
@@ -150,7 +164,7 @@ TEST_F(SaveSweep, AFullDiskSetsNothingAsideAndTheNextStartHoldsTheLastCommit) {
   expect_conserved(points, "no space");
   for (std::size_t i = 0; i < points.size(); ++i) {
     const GameRun& run = points[i].faulty;
-    SCOPED_TRACE("no space from write " + std::to_string(i + 1));
+    SCOPED_TRACE("no space from write " + std::to_string(points[i].n));
     EXPECT_TRUE(run.exit_code == 0 || run.exit_code == 1) << run.exit_code << "\n" << run.output;
     EXPECT_NE(run.log.find("stopped after 1400 frames"), std::string::npos) << run.log;  // it ran on
     EXPECT_EQ(run.log.find("cannot read the save file"), std::string::npos) << run.log;
