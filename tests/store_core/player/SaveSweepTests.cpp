@@ -88,6 +88,7 @@ std::vector<Point> sweep(const TempFolder& root, Prepare prepare, const std::str
   std::vector<int> chosen;
   const int stride = gametest::under_emulation() ? (writes + kEmulatedPoints - 1) / kEmulatedPoints : 1;
   for (int n = 1; n <= writes; n += stride) chosen.push_back(n);
+  if (chosen.back() != writes) chosen.push_back(writes);  // the sample ends with the session's last write
   std::vector<Point> points(chosen.size());
   std::map<int, Point*> at;
   for (std::size_t i = 0; i < chosen.size(); ++i) {
