@@ -46,7 +46,14 @@ function(game_layer target folder)
   add_library(${target} STATIC ${_src} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   game_layer_root(${folder} _root)
   target_include_directories(${target} PUBLIC ${_root})
-  target_compile_options(${target} PRIVATE ${GAME_COMMON_FLAGS})
+  set(_flags ${GAME_COMMON_FLAGS})
+  if(GAME_FUZZ)
+    # The fuzz targets link the game layers only so the scene loader knows every component, so the layers
+    # go without coverage: clang 14 cannot emit it for some routines under the sanitizers ("Cannot
+    # represent a difference across sections").
+    list(REMOVE_ITEM _flags -fsanitize=fuzzer-no-link)
+  endif()
+  target_compile_options(${target} PRIVATE ${_flags})
   target_link_libraries(${target} PUBLIC ${L_DEPS})
   set_property(GLOBAL APPEND PROPERTY GAME_LAYERS ${target})
   # plat_all stands for every engine module (each linked whole where the layer is).
