@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
-"""Checks every `#include "..."` in the repository against the layer table in docs/architecture.md.
-
-The table's rows name a folder (first column) and the folders its files may include (last column). A
-file belongs to the row of the longest folder that starts its path; an include belongs to the row folder
-that starts the included path. An include of a folder the file's row does not list runs upward or
-sideways: it is reported as `file:line: ...` and the check fails. Includes that name no repository file
-(a library's own header in quotes) are left alone; an include relative to the including file counts as
-the folder it resolves to. Every folder with C++ files must have a row.
-
-Usage: check_layers.py [--root DIR]   (exit 0: clean, 1: bad includes, 2: the table cannot be read)
-"""
+''''exec python3 "$0" "$@" # a shell running this file (bash tools/check_layers.py) hands it to Python'''
+# Checks every `#include "..."` in the repository against the layer table in docs/architecture.md.
+#
+# The table's rows name a folder (first column) and the folders its files may include (last column). A
+# file belongs to the row of the longest folder that starts its path; an include belongs to the row folder
+# that starts the included path. An include of a folder the file's row does not list runs upward or
+# sideways: it is reported as `file:line: ...` and the check fails. Includes that name no repository file
+# (a library's own header in quotes) are left alone; an include relative to the including file counts as
+# the folder it resolves to. Every folder with C++ files must have a row.
+#
+# Usage: check_layers.py [--root DIR]   (exit 0: clean, 1: bad includes, 2: the table cannot be read)
 import argparse
 import os
 import re
@@ -113,7 +113,8 @@ def check(root):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser = argparse.ArgumentParser(
+        description="Checks every #include \"...\" in the repository against the layer table in docs/architecture.md.")
     parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     args = parser.parse_args()
     return check(os.path.abspath(args.root))

@@ -78,6 +78,16 @@ class LayerCheck(unittest.TestCase):
         self.assertEqual(r.returncode, 1)
         self.assertIn("newfolder/Thing.cpp:1:", r.stdout)
 
+    def test_it_runs_the_same_from_a_shell_or_on_its_own(self):
+        # Every other tool is run as `bash tools/<name>`; the check must answer the same way.
+        self.write("store_core/shelves/Shelf.cpp",
+                   CLEAN["store_core/shelves/Shelf.cpp"] + '#include "customers_checkout_staff/staff/Stocker.h"\n')
+        for how in (["bash", CHECK], ["sh", CHECK], [CHECK]):
+            with self.subTest(" ".join(how[:-1]) or "on its own"):
+                r = subprocess.run(how + ["--root", self.root], capture_output=True, text=True)
+                self.assertEqual(r.returncode, 1, r.stdout + r.stderr)
+                self.assertTrue(r.stdout.startswith("store_core/shelves/Shelf.cpp:4:"), r.stdout + r.stderr)
+
     def test_the_repository_passes(self):
         r = run(REPO)
         self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
