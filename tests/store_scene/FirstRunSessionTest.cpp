@@ -17,22 +17,10 @@
 #include "tests/Emulator.h"
 #include "tests/save/TempFolder.h"
 
-extern char** environ;
-
 namespace storescenetest {
 namespace {
 
-int run_game(const std::vector<std::string>& game_args) {
-  const std::vector<std::string> args = gametest::own_program(game_args);
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int run_game(const std::vector<std::string>& game_args) { return gametest::run_own_program(game_args); }
 
 // The interface elements a state dump lists as shown, by path, with their text.
 std::map<std::string, std::string> shown(const std::string& dump) {

@@ -27,8 +27,6 @@
 #include "tests/Emulator.h"
 #include "tests/save/TempFolder.h"
 
-extern char** environ;
-
 namespace storescenetest {
 namespace {
 
@@ -39,19 +37,7 @@ using Strings = std::vector<std::string>;
 const std::vector<std::string> kBoxes = {"box-0001", "box-0002", "box-0003"};
 
 int run(const std::vector<std::string>& program_args, const std::string& input = {}) {
-  const std::vector<std::string> args = gametest::own_program(program_args);
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (!input.empty()) posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-  pid_t pid = 0;
-  int status = 0;
-  const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-  posix_spawn_file_actions_destroy(&actions);
-  if (!started || waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return gametest::run_own_program(program_args, input);
 }
 
 // Walk up to the computer, aim at it and press USE (the screen is up by about 5 s; the sessions' clicks on

@@ -14,22 +14,10 @@
 #include "tests/customers_checkout_staff/customers/VisitSave.h"
 #include "tests/save/TempFolder.h"
 
-extern char** environ;
-
 namespace customerstest {
 namespace {
 
-int run_game(const std::vector<std::string>& game_args) {
-  const std::vector<std::string> args = gametest::own_program(game_args);
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int run_game(const std::vector<std::string>& game_args) { return gametest::run_own_program(game_args); }
 
 std::size_t find(const std::string& text, const std::string& part, std::size_t from = 0) {
   return text.find(part, from);

@@ -32,8 +32,6 @@
 #include "tests/Emulator.h"
 #include "tests/save/TempFolder.h"
 
-extern char** environ;
-
 namespace registertest {
 namespace {
 
@@ -119,19 +117,7 @@ constexpr const char* kCardSale = R"(,
 ])";
 
 int run(const std::vector<std::string>& program_args, const std::string& input = {}) {
-  const std::vector<std::string> args = gametest::own_program(program_args);
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (!input.empty()) posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-  pid_t pid = 0;
-  int status = 0;
-  const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-  posix_spawn_file_actions_destroy(&actions);
-  if (!started || waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return gametest::run_own_program(program_args, input);
 }
 
 class RegisterSession : public ::testing::Test {
@@ -259,14 +245,10 @@ TEST_F(RegisterSession, ACashSaleKilledAsItIsSettledKeepsTheMoneyOnce) {
   prepare(kStockedStore);
   folder_.write("script.json", std::string("[") + kToTheRegister + kCashSale);
   const std::string logPath = (folder_ / "game.log").string();
-  const std::vector<std::string> args = gametest::own_program(
+  const pid_t pid = gametest::spawn_own_program(
       {GROCER_BINARY, "--headless", "--seed", "8", "--save-dir", saves().string(), "--script",
        (folder_ / "script.json").string(), "--log", logPath, "--for", "78"});
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+  ASSERT_GT(pid, 0);
   // The log is written line by line: kill the game as soon as the sale's toast is there.
   bool seen = false;
   for (int i = 0; i < 6000 && !seen; ++i) {

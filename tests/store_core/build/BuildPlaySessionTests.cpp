@@ -23,8 +23,6 @@
 #include "tests/Emulator.h"
 #include "tests/save/TempFolder.h"
 
-extern char** environ;
-
 namespace storetest {
 namespace {
 
@@ -79,20 +77,8 @@ constexpr const char* kPrice = R"([
   {"at": 1.2, "click": "UI/PricePanel/Frame/Accept"}
 ])";
 
-pid_t spawn_game(const std::vector<std::string>& game_args) {
-  const std::vector<std::string> args = gametest::own_program(game_args);
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  return pid;
-}
-int wait_game(pid_t pid) {
-  int status = 0;
-  if (pid <= 0 || waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+pid_t spawn_game(const std::vector<std::string>& game_args) { return gametest::spawn_own_program(game_args); }
+int wait_game(pid_t pid) { return gametest::wait_own_program(pid); }
 
 class BuildPlay : public ::testing::Test {
  protected:
