@@ -48,8 +48,8 @@ PhysicsWorld::PhysicsWorld(const Config& c) : config_(c) {
   dispatcher_ = std::make_unique<btCollisionDispatcher>(collision_config_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                     collision_config_.get());
+  world_ = std::make_unique<RestingAwareWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                               collision_config_.get());
   world_->setGravity(to_bt(c.gravity));
   // Static objects only change when sync moves them, and it updates their bounds itself.
   world_->setForceUpdateAllAabbs(false);

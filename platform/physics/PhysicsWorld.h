@@ -18,6 +18,7 @@
 #include "platform/physics/BodyRecord.h"
 #include "platform/physics/ColliderRecord.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/physics/RestingAwareWorld.h"
 #include "platform/physics/TriggerTracker.h"
 
 namespace plat {
@@ -114,7 +115,7 @@ class PhysicsWorld {
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<RestingAwareWorld> world_;
   OverlapFilter filter_;
 
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;  // registration order
