@@ -103,6 +103,7 @@ void PhysicsWorld::remove_collider(Collider& c) {
     remove_object(*r);
   }
   c.slot_.record = nullptr;
+  memo_.forget_all();  // a kept answer may name it, or be the capsule's own
   colliders_.erase(std::find_if(colliders_.begin(), colliders_.end(), [r](auto& p) { return p.get() == r; }));
 }
 
@@ -191,9 +192,13 @@ void PhysicsWorld::add_object(ColliderRecord& r) {
   // casts, sweeps and trigger tests see it as before.
   r.object->forceActivationState(ISLAND_SLEEPING);
   r.in_world = true;
+  const btBroadphaseProxy* p = r.object->getBroadphaseHandle();
+  memo_.changed(p->m_aabbMin, p->m_aabbMax);
 }
 
 void PhysicsWorld::remove_object(ColliderRecord& r) {
+  const btBroadphaseProxy* p = r.object->getBroadphaseHandle();
+  memo_.changed(p->m_aabbMin, p->m_aabbMax);
   world_->removeCollisionObject(r.object.get());
   r.in_world = false;
 }
@@ -238,6 +243,8 @@ void PhysicsWorld::sync_collider(ColliderRecord& r) {
   }
   bool readd = r.fresh || role != r.role || layer != r.layer;
   const ResolvedShape res = ShapeFactory::resolve(local, t);
+  // Set again where it already was (a Transform written with its own pose): kept answers still hold.
+  const bool same_place = !r.fresh && res.origin == r.resolved.origin && res.rotation == r.resolved.rotation;
   if (r.fresh || !res.same_geometry(r.resolved)) {
     std::unique_ptr<BuiltShape> nb = ShapeFactory::build(res);
     if (r.in_world) remove_object(r);
@@ -271,8 +278,13 @@ void PhysicsWorld::sync_collider(ColliderRecord& r) {
     if (readd || !r.in_world) {
       if (r.in_world) remove_object(r);
       add_object(r);
-    } else {
+    } else if (same_place) {
       world_->updateSingleAabb(r.object.get());
+    } else {
+      const btBroadphaseProxy* p = r.object->getBroadphaseHandle();
+      memo_.changed(p->m_aabbMin, p->m_aabbMax);  // where it was
+      world_->updateSingleAabb(r.object.get());
+      memo_.changed(p->m_aabbMin, p->m_aabbMax);  // where it is
     }
   }
   // Bodies resting on or against a solid that moved, changed or left must notice.
@@ -629,16 +641,24 @@ std::vector<RaycastHit> cast(btDiscreteDynamicsWorld& world, const Ray& ray, flo
 }
 }  // namespace
 
-bool PhysicsWorld::raycast(const Ray& ray, float max_distance, std::uint32_t mask, RaycastHit& hit) {
+std::vector<RaycastHit> PhysicsWorld::cast_kept(const Ray& ray, float max_distance, std::uint32_t mask,
+                                                bool all) {
   sync();
-  std::vector<RaycastHit> hits = cast(*world_, ray, max_distance, mask, false);
+  const QueryMemo::RayAsk ask{ray.origin, ray.direction, max_distance, mask, all};
+  if (const std::vector<RaycastHit>* kept = memo_.ray(ask)) return *kept;
+  std::vector<RaycastHit> hits = cast(*world_, ray, max_distance, mask, all);
+  memo_.keep_ray(ask, hits, std::min(max_distance, kFarRay));
+  return hits;
+}
+
+bool PhysicsWorld::raycast(const Ray& ray, float max_distance, std::uint32_t mask, RaycastHit& hit) {
+  std::vector<RaycastHit> hits = cast_kept(ray, max_distance, mask, false);
   hit = hits.empty() ? RaycastHit{} : hits.front();
   return !hits.empty();
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycast_all(const Ray& ray, float max_distance, std::uint32_t mask) {
-  sync();
-  return cast(*world_, ray, max_distance, mask, true);
+  return cast_kept(ray, max_distance, mask, true);
 }
 
 // ---- the character capsule ------------------------------------------------------------------------
@@ -747,6 +767,8 @@ PhysicsWorld::MoveResult PhysicsWorld::move_capsule(ColliderRecord& self, const 
                                                     const Vec3& delta, float radius, float half_height,
                                                     float skin, float ground_cos) {
   sync();
+  const QueryMemo::CapsuleAsk ask{&self, self.layer, center, delta, radius, half_height, skin, ground_cos};
+  if (const QueryMemo::CapsuleAnswer* kept = memo_.capsule(ask)) return MoveResult{kept->center, kept->flags};
   btCapsuleShape shape(radius, 2.0f * half_height);
   MoveResult res;
   Vec3 c = depenetrate(self, shape, center, skin);
@@ -760,6 +782,7 @@ PhysicsWorld::MoveResult PhysicsWorld::move_capsule(ColliderRecord& self, const 
     c = slide(self, shape, c, up_down, true, skin, ground_cos, res.flags);
   }
   res.center = c;
+  memo_.keep_capsule(ask, QueryMemo::CapsuleAnswer{res.center, res.flags});
   return res;
 }
 
@@ -816,6 +839,7 @@ void PhysicsWorld::set_layer_collision(int a, int b, bool collide) {
   }
   // Pairs are filtered when they are made: put the bodies in again so that they are made anew.
   for (auto& body : bodies_) readd_body(*body);
+  memo_.forget_all();
 }
 
 bool PhysicsWorld::layers_collide(int a, int b) const {

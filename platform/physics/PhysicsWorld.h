@@ -17,6 +17,7 @@
 #include "platform/core/Math.h"
 #include "platform/physics/BodyRecord.h"
 #include "platform/physics/ColliderRecord.h"
+#include "platform/physics/QueryMemo.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/RestingAwareWorld.h"
 #include "platform/physics/TriggerTracker.h"
@@ -93,6 +94,8 @@ class PhysicsWorld {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
   };
 
+  // A ray cast, or the same answer as the last time it was asked if nothing it could meet changed.
+  std::vector<RaycastHit> cast_kept(const Ray& ray, float max_distance, std::uint32_t mask, bool all);
   void sync_collider(ColliderRecord& r);
   void sync_body(BodyRecord& b);
   void apply_body_setup(BodyRecord& b);
@@ -121,6 +124,7 @@ class PhysicsWorld {
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;  // registration order
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
   TriggerTracker triggers_;
+  QueryMemo memo_;  // answers kept while nothing they could meet changed
   std::array<std::uint32_t, 32> matrix_{};
   bool attachments_dirty_ = false;
   bool syncing_ = false;

@@ -4,6 +4,8 @@
 #include "PhysicsFixture.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "platform/physics/CharacterController.h"
 
@@ -190,3 +192,63 @@ TEST_F(ControllerTest, ANonFiniteMoveIsRefused) {
   EXPECT_EQ(cc->velocity(), Vec3(0));
   EXPECT_EQ(plat::Log::count_containing("non-finite"), 1u);
 }
+
+// A player standing still asks the same move every frame; whatever changes around it is seen by the
+// next move all the same.
+struct AroundThePlayer {
+  const char* what;
+  std::function<void(plat::Engine&, plat::Physics&, plat::GameObject& floor)> change;
+  bool falls;
+};
+class StandingStillTest : public ControllerTest, public ::testing::WithParamInterface<AroundThePlayer> {};
+
+TEST_P(StandingStillTest, TheNextMoveSeesTheChange) {
+  walk(Vec3(0), 20);
+  ASSERT_TRUE(cc->is_grounded());
+  const float standing = pos().y;
+  GetParam().change(engine, *physics, *engine.world().find("Floor"));
+  walk(Vec3(0), 40);
+  if (GetParam().falls) {
+    EXPECT_LT(pos().y, standing - 0.5f);
+  } else {
+    EXPECT_TRUE(cc->is_grounded());
+    EXPECT_EQ(pos().y, standing);
+  }
+}
+
+using plat::Engine;
+using plat::GameObject;
+using plat::Physics;
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StandingStillTest,
+    ::testing::Values(
+        AroundThePlayer{
+            "FloorSwitchedOff",
+            [](Engine&, Physics&, GameObject& f) { f.get<plat::BoxCollider>()->set_enabled(false); }, true},
+        AroundThePlayer{"FloorDestroyed", [](Engine&, Physics&, GameObject& f) { plat::destroy(&f); }, true},
+        AroundThePlayer{"FloorLowered",
+                        [](Engine&, Physics&, GameObject& f) { f.transform().translate(Vec3(0, -3, 0)); },
+                        true},
+        AroundThePlayer{"FloorsParentLowered",
+                        [](Engine& e, Physics&, GameObject& f) {
+                          GameObject* base = e.world().create("Base");
+                          f.set_parent(base, true);
+                          base->transform().set_position(Vec3(0, -3, 0));
+                        },
+                        true},
+        AroundThePlayer{
+            "FloorOnALayerThePlayerPassesThrough",
+            [](Engine&, Physics& p, GameObject&) { p.set_layer_collision(0, TestLayers::FloorLayer, false); },
+            true},
+        AroundThePlayer{
+            "FloorSetWhereItIs",
+            [](Engine&, Physics&, GameObject& f) { f.transform().set_position(f.transform().position()); },
+            false},
+        AroundThePlayer{"ABoxFarAway",
+                        [](Engine& e, Physics&, GameObject&) {
+                          GameObject* far = e.world().create("Far");
+                          far->transform().set_position(Vec3(8, 0.5f, 8));
+                          far->add<plat::BoxCollider>();
+                        },
+                        false}),
+    [](const ::testing::TestParamInfo<AroundThePlayer>& i) { return std::string(i.param.what); });

@@ -219,3 +219,33 @@ TEST_F(PhysicsTest, ABoxAddedByCodeFitsWhatTheObjectDraws) {
   auto* copy = engine.world().instantiate(*fitted);
   EXPECT_EQ(copy->size, Vec3(3));
 }
+
+// The same ray asked every frame (an aim at rest) sees what physics moves through it and what moves
+// with a parent.
+TEST_F(RaycastTest, TheSameRayEveryFrameSeesWhatMovesThroughIt) {
+  plat::GameObject* falling = dynamic_box("Falling", Vec3(0, 3, 1), Vec3(0.5f));
+  plat::GameObject* base = engine.world().create("Base");
+  base->transform().set_position(Vec3(0, 5, 0));
+  box("Carried", Vec3(0, 5, 0.8f), Vec3(0.2f), TestLayers::BoxLayer, base);
+  bool seen_falling = false;
+  for (int f = 0; f < 200; ++f) {
+    frames();
+    RaycastHit hit;
+    plat::Physics::raycast(kForward, 100.0f, hit);
+    const float y = falling->transform().position().y;
+    const bool across = std::abs(y) < 0.2f;  // the box's faces well clear of the ray's line either way
+    const bool apart = std::abs(y) > 0.3f;
+    if (across) {
+      EXPECT_EQ(hit_name(hit), "Falling") << "frame " << f << " y " << y;
+    }
+    if (apart) {
+      EXPECT_EQ(hit_name(hit), "Crate") << "frame " << f << " y " << y;
+    }
+    seen_falling |= across;
+  }
+  EXPECT_TRUE(seen_falling);
+  base->transform().set_position(Vec3(0, 0, 0));
+  RaycastHit hit;
+  plat::Physics::raycast(kForward, 100.0f, hit);
+  EXPECT_EQ(hit_name(hit), "Carried");
+}
