@@ -181,6 +181,11 @@ void Animator::advance(std::int64_t dt_ns) {
   }
   const int i = playhead_.state();
   if (i < 0 || i >= static_cast<int>(states.size())) return;
+  // A state without events fires nothing, so nothing can change the list while it advances.
+  if (states[i].events.empty()) {
+    playhead_.advance(scaled, states[i], [](const AnimEvent&) { return true; });
+    return;
+  }
   const AnimState state = states[i];  // a copy: an event may change the state list or play another state
   playhead_.advance(scaled, state, [this, i](const AnimEvent& e) {
     e.send_to(object());

@@ -27,6 +27,8 @@ class Animators : public Service {
  private:
   std::vector<Ref<Animator>> animators_;
   std::vector<Ref<ClipAnimation>> clips_;
+  std::vector<Ref<Animator>> pass_animators_;  // the lists as a frame began, while it runs
+  std::vector<Ref<ClipAnimation>> pass_clips_;
 };
 
 }  // namespace plat

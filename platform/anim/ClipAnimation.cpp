@@ -40,7 +40,12 @@ bool ClipAnimation::is_playing() const {
 void ClipAnimation::advance(std::int64_t dt_ns) {
   const int i = playhead_.state();
   if (i < 0 || i >= static_cast<int>(clips.size())) return;
-  const AnimState clip = clips[i];
+  // A clip without events fires nothing, so nothing can change the list while it advances.
+  if (clips[i].events.empty()) {
+    playhead_.advance(dt_ns, clips[i], [](const AnimEvent&) { return true; });
+    return;
+  }
+  const AnimState clip = clips[i];  // a copy: an event may change the clip list or play another clip
   playhead_.advance(dt_ns, clip, [this, i](const AnimEvent& e) {
     e.send_to(object());
     return active_and_enabled() && !object().is_destroying() && playhead_.state() == i;
