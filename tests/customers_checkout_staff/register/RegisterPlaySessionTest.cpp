@@ -237,7 +237,9 @@ TEST_F(RegisterSession, ACustomerPaysInCashAndAnotherByCard) {
     EXPECT_EQ(accepted, k.card ? 1u : 0u) << text;
     EXPECT_EQ(text.find("error"), std::string::npos) << text;
     EXPECT_NE(text.find("sound 14"), std::string::npos) << "the scanner beeps";
-    if (!k.card) EXPECT_NE(text.find("toast \"好服务！收到 2$ 小费.\""), std::string::npos) << text;
+    if (!k.card) {
+      EXPECT_NE(text.find("toast \"好服务！收到 2$ 小费.\""), std::string::npos) << text;
+    }
   }
 }
 
