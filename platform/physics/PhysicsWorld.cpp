@@ -15,6 +15,8 @@
 namespace plat {
 namespace {
 constexpr float kFarRay = 1e6f;
+// How close to a solid that moved, changed or left a body must be to be woken.
+constexpr float kWakeReach = 0.05f;
 constexpr int kColliderTag = 1;  // btCollisionObject user index 2: what the user pointer is
 constexpr int kBodyTag = 2;
 constexpr btScalar kPenetrationSlop = 1e-4f;
@@ -269,6 +271,10 @@ void PhysicsWorld::sync_collider(ColliderRecord& r) {
     r.body->needs_check = true;
   }
 
+  // A solid that only moved (the same shape, role and layer, in the world before and after) wakes the
+  // bodies it touches where it was or where it is now; any other change wakes all within its bounds.
+  const bool moved_only = was_solid && !readd && r.built && role == ColliderRole::Solid;
+  const btTransform before = r.object->getWorldTransform();
   if (!r.built) {
     if (r.in_world) remove_object(r);
   } else {
@@ -288,6 +294,10 @@ void PhysicsWorld::sync_collider(ColliderRecord& r) {
     }
   }
   // Bodies resting on or against a solid that moved, changed or left must notice.
+  if (moved_only) {
+    wake_touching(r, before, old_min, old_max);
+    return;
+  }
   if (was_solid) wake_in(old_min, old_max);
   if (r.in_world && r.role == ColliderRole::Solid)
     wake_in(r.object->getBroadphaseHandle()->m_aabbMin, r.object->getBroadphaseHandle()->m_aabbMax);
@@ -436,6 +446,53 @@ void PhysicsWorld::readd_body(BodyRecord& b) {
   if (!b.gravity) b.body->setGravity(btVector3(0, 0, 0));
 }
 
+void PhysicsWorld::wake_touching(ColliderRecord& r, const btTransform& before, const btVector3& old_min,
+                                 const btVector3& old_max) {
+  struct Bodies : btBroadphaseAabbCallback {
+    std::vector<btCollisionObject*> found;
+    bool process(const btBroadphaseProxy* p) override {
+      if (p->m_collisionFilterGroup & kBody) {
+        auto* o = static_cast<btCollisionObject*>(p->m_clientObject);
+        if (!o->isStaticOrKinematicObject()) found.push_back(o);
+      }
+      return true;
+    }
+  } bodies;
+  const btBroadphaseProxy* p = r.object->getBroadphaseHandle();
+  btVector3 mn = old_min, mx = old_max;
+  mn.setMin(p->m_aabbMin);
+  mx.setMax(p->m_aabbMax);
+  const btVector3 pad(kWakeReach, kWakeReach, kWakeReach);
+  broadphase_->aabbTest(mn - pad, mx + pad, bodies);
+  if (bodies.found.empty()) return;
+
+  struct Near : btCollisionWorld::ContactResultCallback {
+    bool near = false;
+    Near() { m_closestDistanceThreshold = kWakeReach; }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+      if (cp.getDistance() < kWakeReach) near = true;
+      return 0;
+    }
+  };
+  btCollisionObject* solid = r.object.get();
+  const btTransform now = solid->getWorldTransform();
+  for (btCollisionObject* o : bodies.found) {
+    Near at_now;
+    world_->contactPairTest(solid, o, at_now);
+    bool near = at_now.near;
+    if (!near) {
+      // Where it was: the pair test reads the pose alone, not the broadphase bounds.
+      solid->setWorldTransform(before);
+      Near at_before;
+      world_->contactPairTest(solid, o, at_before);
+      solid->setWorldTransform(now);
+      near = at_before.near;
+    }
+    if (near) o->activate(true);
+  }
+}
+
 void PhysicsWorld::wake_in(const btVector3& mn, const btVector3& mx) {
   struct Waker : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* p) override {
@@ -446,7 +503,7 @@ void PhysicsWorld::wake_in(const btVector3& mn, const btVector3& mx) {
       return true;
     }
   } waker;
-  const btVector3 pad(0.05f, 0.05f, 0.05f);
+  const btVector3 pad(kWakeReach, kWakeReach, kWakeReach);
   broadphase_->aabbTest(mn - pad, mx + pad, waker);
 }
 

@@ -105,6 +105,9 @@ class PhysicsWorld {
   BodyRecord* find_body(const Collider& c) const;
   void detach_member(ColliderRecord& r);
   void wake_in(const btVector3& min, const btVector3& max);
+  // Wakes the bodies within reach of the solid `r` where it is now or at `before` (bounds old_min-old_max).
+  void wake_touching(ColliderRecord& r, const btTransform& before, const btVector3& old_min,
+                     const btVector3& old_max);
   // Writes the moved dynamic bodies back to their Transforms; false when none moved.
   bool write_back();
   void deliver(const std::vector<TriggerTracker::Event>& events);

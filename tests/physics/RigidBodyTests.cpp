@@ -134,6 +134,33 @@ TEST_F(PhysicsTest, SleepingBodiesNoticeFixedCollidersThatMoveOrArrive) {
   EXPECT_NEAR(top->transform().position().y, 1.5f, 0.05f);
 }
 
+// A solid moving near a sleeping body wakes it only when it comes within reach of the body itself,
+// not just of its bounds: a customer walking past a resting box leaves it at rest.
+TEST_F(PhysicsTest, AMovingSolidWakesOnlyTheBodiesItComesNear) {
+  floor();
+  plat::GameObject* crate = dynamic_box("Crate", Vec3(0, 0.5f, 0));
+  plat::GameObject* ball = engine.world().create("Ball");
+  ball->transform().set_position(Vec3(5, 0.5f, 5));
+  ball->add<plat::SphereCollider>();  // radius 0.5
+  frames(300);
+  ASSERT_TRUE(body(crate)->is_sleeping());
+  const Vec3 rest = crate->transform().position();
+  // Up to the crate's corner: the bounds overlap, the surfaces stay 13 cm apart.
+  for (float z = 5.0f; z >= 0.95f; z -= 0.05f) {
+    ball->transform().set_position(Vec3(0.95f, 0.5f, std::max(z, 0.95f)));
+    frames();
+    ASSERT_TRUE(body(crate)->is_sleeping()) << "ball at z " << z;
+  }
+  EXPECT_EQ(crate->transform().position(), rest);
+  // Against its side: woken and pushed away.
+  for (float x = 0.95f; x >= 0.85f; x -= 0.01f) {
+    ball->transform().set_position(Vec3(x, 0.5f, 0.0f));
+    frames();
+  }
+  frames(20);
+  EXPECT_LT(crate->transform().position().x, rest.x - 0.02f);
+}
+
 TEST_F(PhysicsTest, GravitySwitchAndSetVelocity) {
   plat::GameObject* b = dynamic_box("Float", Vec3(0, 5, 0));
   body(b)->set_use_gravity(false);
