@@ -1,13 +1,18 @@
 // The full store, timed against the goals: the shipped "MainShopScene" with a save of 10 units each of
 // "Shelf - Single", "Shelving - Prefab", "Fridge" and "Freezer", every slot stocked, and 100 boxes of 8.
 // The save is made by the game itself (units placed and registered as in play, slots saved by the slot
-// code, boxes filled by the box code) in a SQLite folder; a second program start then restores it.
+// code, boxes filled by the box code) in a SQLite folder; a second program start then restores it and
+// times the frame, the restore, fixture changes and a headless day with the store closed; a third start,
+// on a copy of the save, runs a 15-customer day with the store open and the player at the register
+// (CustomerDay).
 //
 //   store_bench [--frames N] [--day SECONDS] [--placements N] [--save-dir DIR]
+//               [--customer-day LIMIT_SECONDS] [--customer-day-only 1] [--day-log FILE]
 //
+// --customer-day 0 skips the customer day; --customer-day-only 1 runs only the save and that day.
 // Prints each figure next to its goal and the ratio (figure / goal; at most 1 meets it). Times are wall
-// clock on this machine, one core. Customers come as the scene's own spawner sends them (the bench says
-// how many were in the store); no staff are hired.
+// clock on this machine, one core. In the second start customers come as the scene's own spawner sends
+// them and leave at the closed store (the bench says how many were in it); no staff are hired.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,18 +23,18 @@
 #include <string>
 #include <vector>
 
+#include "bench/store/CustomerDay.h"
+#include "bench/store/StoreBenchSupport.h"
 #include "customers_checkout_staff/customers/NPC.h"
-#include "platform/app/GameServices.h"
 #include "platform/app/HeadlessHost.h"
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Run.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderScene.h"
 #include "platform/save/SaveStore.h"
-#include "platform/scene/SceneLoader.h"
+#include "platform/save/SqliteSaveBackend.h"
 #include "store_core/boxes/BoxDataHolder.h"
 #include "store_core/catalogue/DataCreator.h"
 #include "store_core/hub/GlobalVariables.h"
@@ -41,51 +46,15 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using namespace storebench;
 using plat::Vec3;
 
-const fs::path kAssets = fs::path(GAME_SOURCE_DIR) / "assets";
 const char* const kKinds[] = {"Shelf - Single", "Shelving - Prefab", "Fridge", "Freezer"};
 constexpr int kUnitsPerKind = 10;
 constexpr int kBoxes = 100;
 constexpr int kItemsPerBox = 8;
-
-double ms_since(Clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
-double percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0.0;
-  std::sort(v.begin(), v.end());
-  const auto i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
-  return v[std::min(i, v.size() - 1)];
-}
-
-void row(const char* what, double value, const char* unit, const char* goal_text, double goal,
-         bool higher_is_better = false) {
-  const double ratio = goal > 0 ? (higher_is_better ? goal / value : value / goal) : 0.0;
-  std::printf("  %-44s %10.3f %-3s  goal %-10s ratio %6.2f %s\n", what, value, unit, goal_text, ratio,
-              ratio <= 1.0 ? "meets" : "misses");
-}
-void info(const char* what, double value, const char* unit) {
-  std::printf("  %-44s %10.3f %s\n", what, value, unit);
-}
-
-std::unique_ptr<plat::HeadlessHost> start_program(const std::string& dir) {
-  plat::Run::reset();
-  plat::HostOptions o;
-  o.save_dir = dir;
-  o.first_nav_tiles_per_frame = plat::kWindowFirstNavTiles;  // as the window builds the first mesh
-  auto host = std::make_unique<plat::HeadlessHost>(o);
-  plat::SceneLoader::register_scenes(host->engine().scenes(), kAssets);
-  return host;
-}
-
-bool switch_to_store(plat::HeadlessHost& host) {
-  if (host.engine().scenes().switch_now(host.world(), "MainShopScene")) return true;
-  std::fprintf(stderr, "store_bench: the store scene does not start\n");
-  return false;
-}
+// The restore: one box every 0.2 s, then the fixtures; 0.5 s more for the units to restore themselves.
+constexpr double kRestoreSeconds = kBoxes * 0.2 + 1.0;
 
 game::SaveGameData* save_data() { return game::SaveGameData::SaveGameGlobal.get().get(); }
 
@@ -166,44 +135,13 @@ void count(const plat::GameObject& o, Counts& c) {
 // Keeps the camera look-ups from being optimised away.
 const plat::Camera* volatile benchmark_sink = nullptr;
 
-double frame_ms(plat::HeadlessHost& host) {
-  const auto t0 = Clock::now();
-  host.run_frames(1);
-  return ms_since(t0);
-}
 // The same for the steady frames, by a name of its own so that an instruction count can be limited to
 // them: valgrind --tool=callgrind --toggle-collect='*steady_frame_ms*' store_bench ...
 [[gnu::noinline]] double steady_frame_ms(plat::HeadlessHost& host) { return frame_ms(host); }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  int frames = 10000, placements = 5;
-  double day = 600.0;
-  std::string dir;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string a = argv[i];
-    if (a == "--frames")
-      frames = std::max(100, std::atoi(argv[i + 1]));
-    else if (a == "--day")
-      day = std::max(1.0, std::atof(argv[i + 1]));
-    else if (a == "--placements")
-      placements = std::max(1, std::atoi(argv[i + 1]));
-    else if (a == "--save-dir")
-      dir = argv[i + 1];
-  }
-  plat::Log::set_sink([](const plat::LogEntry& e) {
-    if (e.level == plat::LogLevel::Error) std::fprintf(stderr, "error: %s\n", e.text.c_str());
-  });
-  bool own_dir = false;
-  if (dir.empty()) {
-    char tmpl[] = "/tmp/store_bench_XXXXXX";
-    if (!mkdtemp(tmpl)) return 2;
-    dir = tmpl;
-    own_dir = true;
-  }
-  if (!build_save(dir)) return 1;
-
+// The second program start on the save: the restore, the steady frame, fixture changes, a headless day
+// with the store closed and what the window gathers.
+int run_store_sections(const std::string& dir, int frames, double day, int placements) {
   // ---- the restore: the second program start on that save ----
   auto host = start_program(dir);
   std::vector<double> restore;
@@ -213,8 +151,7 @@ int main(int argc, char** argv) {
     if (!switch_to_store(*host)) return 1;
     scene_build = ms_since(t0);
   }
-  // One box every 0.2 s, then the fixtures; 0.5 s more for the units to restore themselves.
-  const int restore_frames = static_cast<int>((kBoxes * 0.2 + 1.0) / 0.01);
+  const int restore_frames = static_cast<int>(kRestoreSeconds / 0.01);
   for (int i = 0; i < restore_frames; ++i) restore.push_back(frame_ms(*host));
   host->run_for(2.0);  // boxes settle and fall asleep
 
@@ -316,8 +253,74 @@ int main(int argc, char** argv) {
   info("gather what to draw (RenderScene::gather)", percentile(gather, 0.5), "ms");
   info("find the camera (Camera::main)", percentile(camera, 0.5) * 1000.0, "us");
 
-  host.reset();
-  plat::Assets::current().clear();
-  if (own_dir) fs::remove_all(dir);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int frames = 10000, placements = 5;
+  double day = 600.0, customer_day = 1800.0;
+  bool customer_day_only = false;
+  std::string dir, day_log;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string a = argv[i];
+    if (a == "--frames")
+      frames = std::max(100, std::atoi(argv[i + 1]));
+    else if (a == "--day")
+      day = std::max(1.0, std::atof(argv[i + 1]));
+    else if (a == "--placements")
+      placements = std::max(1, std::atoi(argv[i + 1]));
+    else if (a == "--save-dir")
+      dir = argv[i + 1];
+    else if (a == "--customer-day")
+      customer_day = std::max(0.0, std::atof(argv[i + 1]));
+    else if (a == "--customer-day-only")
+      customer_day_only = std::atoi(argv[i + 1]) != 0;
+    else if (a == "--day-log")
+      day_log = argv[i + 1];
+  }
+  plat::Log::set_sink([](const plat::LogEntry& e) {
+    if (e.level == plat::LogLevel::Error) std::fprintf(stderr, "error: %s\n", e.text.c_str());
+  });
+  bool own_dir = false;
+  if (dir.empty()) {
+    char tmpl[] = "/tmp/store_bench_XXXXXX";
+    if (!mkdtemp(tmpl)) return 2;
+    dir = tmpl;
+    own_dir = true;
+  }
+  if (!build_save(dir)) return 1;
+  // The customer day gets the save as it was made, whatever the other sections do to theirs.
+  const std::string day_dir = dir + "-customer-day";
+  std::error_code ec;
+  fs::remove_all(day_dir, ec);
+  fs::copy(dir, day_dir, fs::copy_options::recursive, ec);
+  if (ec) {
+    std::fprintf(stderr, "store_bench: cannot copy the save to %s: %s\n", day_dir.c_str(),
+                 ec.message().c_str());
+    return 2;
+  }
+  {
+    // Half the units stand behind the two expansion walls: in the customers' store both expansions
+    // are bought, so that every unit can be walked to.
+    plat::SaveStore expanded(std::make_unique<plat::SqliteSaveBackend>(day_dir));
+    expanded.save(game::SaveKeys::kShopExpanded, true);
+    expanded.save(game::SaveKeys::kShopExpandedLV2, true);
+  }
+
+  int rc = customer_day_only ? 0 : run_store_sections(dir, frames, day, placements);
+  if (rc == 0 && customer_day > 0.0) {
+    if (!customer_day_only) std::printf("\n");
+    CustomerDayOptions o;
+    o.save_dir = day_dir;
+    o.restore_seconds = kRestoreSeconds;
+    o.limit_seconds = customer_day;
+    o.log_path = day_log;
+    if (!run_customer_day(o)) rc = 1;
+  }
+  plat::Assets::current().clear();
+  fs::remove_all(day_dir, ec);
+  if (own_dir) fs::remove_all(dir, ec);
+  return rc;
 }

@@ -4,13 +4,17 @@ figure each prints, then prints the median per build and its ratio to the first 
 
   python3 bench/store/compare_builds.py ROUNDS "STORE_BENCH ARGS" BIN_BEFORE BIN_AFTER [...]
   python3 bench/store/compare_builds.py 5 "--frames 10000 --day 600 --placements 5" /tmp/before ./build/release/bench/store/store_bench
+  python3 bench/store/compare_builds.py 5 "--customer-day-only 1" /tmp/before ./build/release/bench/store/store_bench
+
+The customer day's "simulated seconds" must be the same for every build unless behaviour changed.
 """
 import re
 import statistics
 import subprocess
 import sys
 
-FIGURE = re.compile(r"^\s{2}(\S.*?)\s{2,}(-?[0-9.]+) (ms|us|x)\b")
+# "  name   value unit ...": every figure the bench prints, in any unit (ms, us, x, s, customers...).
+FIGURE = re.compile(r"^\s{2}(\S.*?)\s{2,}(-?[0-9.]+) ([a-z]+)\b")
 
 
 def main():
