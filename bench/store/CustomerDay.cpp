@@ -16,6 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavDestination.h"
+#include "platform/physics/RigidBody.h"
 #include "store_core/day/DailyStats.h"
 #include "store_core/hub/GlobalVariables.h"
 #include "store_core/hub/ShopVariable.h"
@@ -30,6 +31,7 @@ constexpr int kRestockEvery = 50;  // frames: half a second
 struct DayLog {
   int arrived = 0, gone = 0, left = 0, errors = 0;
   std::ofstream file;
+  const plat::HeadlessHost* host = nullptr;  // stamps the file's lines with the game's time
 
   void hear(const plat::LogEntry& e) {
     if (e.level == plat::LogLevel::Error) {
@@ -39,9 +41,37 @@ struct DayLog {
     if (e.text.find(" arrives and walks to look point ") != std::string::npos) ++arrived;
     if (e.text.find(" is gone") != std::string::npos) ++gone;
     if (e.text.find(" leaves") != std::string::npos) ++left;
-    if (file) file << (e.level == plat::LogLevel::Error ? "error: " : "") << e.text << '\n';
+    if (!file) return;
+    if (host) {
+      char stamp[32];
+      std::snprintf(stamp, sizeof stamp, "[%9.2f] ", host->seconds());
+      file << stamp;
+    }
+    file << (e.level == plat::LogLevel::Error ? "error: " : "") << e.text << '\n';
   }
 };
+
+// A day frame, timed by a function of its own (no tail call into frame_ms, so the frame runs under it)
+// that a profile or an instruction count can be limited to: the samples under day_frame_ms in perf,
+// valgrind --tool=callgrind --toggle-collect='*day_frame_ms*'.
+[[gnu::noinline]] double day_frame_ms(plat::HeadlessHost& host) {
+  const auto t0 = Clock::now();
+  host.run_frames(1);
+  return ms_since(t0);
+}
+
+// Dynamic bodies Bullet still simulates (awake, not kinematic), and all of them.
+struct Bodies {
+  int awake = 0, all = 0;
+};
+Bodies count_bodies(plat::World& world) {
+  Bodies b;
+  for (const plat::RigidBody* r : world.find_objects_of_type<plat::RigidBody>()) {
+    ++b.all;
+    if (!r->is_kinematic() && !r->is_sleeping()) ++b.awake;
+  }
+  return b;
+}
 
 void fail(const char* why) { std::fprintf(stderr, "store_bench: customer day: %s\n", why); }
 
@@ -74,6 +104,11 @@ bool run_customer_day(const CustomerDayOptions& options) {
   } sink_back;
 
   auto host = start_program(options.save_dir, options.seed);
+  log.host = host.get();
+  struct Unstamp {  // the host's own teardown is logged without its time
+    DayLog& log;
+    ~Unstamp() { log.host = nullptr; }
+  } unstamp{log};
   if (!switch_to_store(*host)) return false;
   host->run_for(options.restore_seconds + 2.0);  // the restore, then the boxes settle
 
@@ -101,6 +136,7 @@ bool run_customer_day(const CustomerDayOptions& options) {
   }
 
   const double opened = host->seconds();
+  const Bodies bodies_at_open = count_bodies(host->world());
   std::vector<double> frames;
   std::vector<int> inside;  // customers in the store during each frame
   frames.reserve(200000);
@@ -115,7 +151,7 @@ bool run_customer_day(const CustomerDayOptions& options) {
     if (frames.size() % kRestockEvery == 0) shelves.restock();
     between_ms += ms_since(b0);
     const int now_inside = log.arrived - log.gone;
-    frames.push_back(frame_ms(*host));
+    frames.push_back(day_frame_ms(*host));
     inside.push_back(now_inside);
     most_inside = std::max(most_inside, log.arrived - log.gone);
     most_shopping = std::max(most_shopping, shop->CurrentPeopleInside);
@@ -127,6 +163,7 @@ bool run_customer_day(const CustomerDayOptions& options) {
   const double wall = ms_since(wall0) / 1000.0;
   const double simulated = host->seconds() - opened;
   const int served = static_cast<int>(*game::DailyStats::customerServed);
+  const Bodies bodies_at_end = count_bodies(host->world());
 
   std::printf(
       "15-customer day (seed %u; the store opened at the sign after the restore, the player at "
@@ -142,6 +179,9 @@ bool run_customer_day(const CustomerDayOptions& options) {
   info("change pieces laid out", cashier.pieces_laid(), "pieces");
   info("goods restocked", shelves.restocked(), "items");
   info("errors logged during the day", log.errors, "errors");
+  info("awake dynamic bodies when the store opens", bodies_at_open.awake, "bodies");
+  info("awake dynamic bodies at the day's end", bodies_at_end.awake, "bodies");
+  info("rigid bodies at the day's end", bodies_at_end.all, "bodies");
   info("simulated seconds (same build: same figure)", simulated, "s");
   info("wall seconds", wall, "s");
   row("day: speed against real time", simulated / wall, "x", ">= 200", 200.0, true);
