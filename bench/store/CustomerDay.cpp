@@ -17,6 +17,7 @@
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavDestination.h"
 #include "platform/physics/RigidBody.h"
+#include "store_core/boxes/BoxDataHolder.h"
 #include "store_core/day/DailyStats.h"
 #include "store_core/hub/GlobalVariables.h"
 #include "store_core/hub/ShopVariable.h"
@@ -73,6 +74,23 @@ Bodies count_bodies(plat::World& world) {
   return b;
 }
 
+// Where every box stands, by object.
+std::map<const plat::GameObject*, plat::Vec3> box_poses(plat::World& world) {
+  std::map<const plat::GameObject*, plat::Vec3> out;
+  for (const game::BoxDataHolder* b : world.find_objects_of_type<game::BoxDataHolder>())
+    out[&b->object()] = b->transform().position();
+  return out;
+}
+// The boxes that stand more than 5 cm from where they stood at `before`.
+int boxes_moved(plat::World& world, const std::map<const plat::GameObject*, plat::Vec3>& before) {
+  int moved = 0;
+  for (const auto& [box, at] : box_poses(world)) {
+    const auto was = before.find(box);
+    if (was == before.end() || glm::distance(was->second, at) > 0.05f) ++moved;
+  }
+  return moved;
+}
+
 void fail(const char* why) { std::fprintf(stderr, "store_bench: customer day: %s\n", why); }
 
 // Where every customer stands and where it is going, for a day that did not end.
@@ -110,7 +128,11 @@ bool run_customer_day(const CustomerDayOptions& options) {
     ~Unstamp() { log.host = nullptr; }
   } unstamp{log};
   if (!switch_to_store(*host)) return false;
-  host->run_for(options.restore_seconds + 2.0);  // the restore, then the boxes settle
+  // The restore, then the boxes settle: the store opens once every box rests (at most 10 s later).
+  host->run_for(options.restore_seconds + 1.0);
+  const double settle0 = host->seconds();
+  host->run_until([&host] { return count_bodies(host->world()).awake == 0; }, 10.0);
+  const double settled = host->seconds() - settle0 + 1.0;
 
   CashierDriver cashier(host->world());
   if (!cashier.ready()) {
@@ -137,6 +159,7 @@ bool run_customer_day(const CustomerDayOptions& options) {
 
   const double opened = host->seconds();
   const Bodies bodies_at_open = count_bodies(host->world());
+  const auto boxes_at_open = box_poses(host->world());
   std::vector<double> frames;
   std::vector<int> inside;  // customers in the store during each frame
   frames.reserve(200000);
@@ -164,6 +187,7 @@ bool run_customer_day(const CustomerDayOptions& options) {
   const double simulated = host->seconds() - opened;
   const int served = static_cast<int>(*game::DailyStats::customerServed);
   const Bodies bodies_at_end = count_bodies(host->world());
+  const int shoved = boxes_moved(host->world(), boxes_at_open);
 
   std::printf(
       "15-customer day (seed %u; the store opened at the sign after the restore, the player at "
@@ -179,9 +203,11 @@ bool run_customer_day(const CustomerDayOptions& options) {
   info("change pieces laid out", cashier.pieces_laid(), "pieces");
   info("goods restocked", shelves.restocked(), "items");
   info("errors logged during the day", log.errors, "errors");
+  info("seconds the boxes took to rest after the restore", settled, "s");
   info("awake dynamic bodies when the store opens", bodies_at_open.awake, "bodies");
   info("awake dynamic bodies at the day's end", bodies_at_end.awake, "bodies");
   info("rigid bodies at the day's end", bodies_at_end.all, "bodies");
+  info("boxes moved more than 5 cm during the day", shoved, "boxes");
   info("simulated seconds (same build: same figure)", simulated, "s");
   info("wall seconds", wall, "s");
   row("day: speed against real time", simulated / wall, "x", ">= 200", 200.0, true);

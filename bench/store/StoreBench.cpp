@@ -8,8 +8,10 @@
 //
 //   store_bench [--frames N] [--day SECONDS] [--placements N] [--save-dir DIR]
 //               [--customer-day LIMIT_SECONDS] [--customer-day-only 1] [--day-log FILE]
+//               [--day-boxes storage|front]
 //
-// --customer-day 0 skips the customer day; --customer-day-only 1 runs only the save and that day.
+// --customer-day 0 skips the customer day; --customer-day-only 1 runs only the save and that day;
+// --day-boxes front runs the day with the boxes on the shop floor, in the customers' way.
 // Prints each figure next to its goal and the ratio (figure / goal; at most 1 meets it). Times are wall
 // clock on this machine, one core. In the second start customers come as the scene's own spawner sends
 // them and leave at the closed store (the bench says how many were in it); no staff are hired.
@@ -63,6 +65,13 @@ Vec3 unit_spot(int i) { return Vec3(-1.0f + 2.6f * static_cast<float>(i % 8), 0,
 // Where the boxes stand: a grid at the front of the store.
 Vec3 box_spot(int i) {
   return Vec3(0.6f + 0.8f * static_cast<float>(i % 10), 0.02f, 1.0f + 0.6f * static_cast<float>(i / 10));
+}
+// Where the customer day's boxes stand unless --day-boxes front: stacks of four on a 5 x 5 grid in the
+// storage corner behind the counter, where deliveries land, clear of the queue and of the shop floor.
+Vec3 storage_spot(int i) {
+  const int spot = i % 25, level = i / 25;
+  return Vec3(-9.5f + 0.8f * static_cast<float>(spot % 5), 0.02f + 0.37f * static_cast<float>(level),
+              9.3f + 0.6f * static_cast<float>(spot / 5));
 }
 
 // The first catalogue item that a unit accepting `capable` takes.
@@ -261,7 +270,7 @@ int run_store_sections(const std::string& dir, int frames, double day, int place
 int main(int argc, char** argv) {
   int frames = 10000, placements = 5;
   double day = 600.0, customer_day = 1800.0;
-  bool customer_day_only = false;
+  bool customer_day_only = false, boxes_in_front = false;
   std::string dir, day_log;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
@@ -279,6 +288,8 @@ int main(int argc, char** argv) {
       customer_day_only = std::atoi(argv[i + 1]) != 0;
     else if (a == "--day-log")
       day_log = argv[i + 1];
+    else if (a == "--day-boxes")
+      boxes_in_front = std::string(argv[i + 1]) == "front";
   }
   plat::Log::set_sink([](const plat::LogEntry& e) {
     if (e.level == plat::LogLevel::Error) std::fprintf(stderr, "error: %s\n", e.text.c_str());
@@ -307,6 +318,12 @@ int main(int argc, char** argv) {
     plat::SaveStore expanded(std::make_unique<plat::SqliteSaveBackend>(day_dir));
     expanded.save(game::SaveKeys::kShopExpanded, true);
     expanded.save(game::SaveKeys::kShopExpandedLV2, true);
+    // A player keeps the stock where it is delivered, not on the shop floor: the day's boxes stand in
+    // the storage corner (--day-boxes front keeps them where the other sections have them, in the
+    // customers' way).
+    if (!boxes_in_front)
+      for (int i = 0; i < kBoxes; ++i)
+        expanded.save("Box" + std::to_string(i) + std::string(game::SaveKeys::kPos), storage_spot(i));
   }
 
   int rc = customer_day_only ? 0 : run_store_sections(dir, frames, day, placements);
