@@ -119,7 +119,7 @@ Vec3 ScriptSink::aim_point(const GameObject& object) {
     return (min + max) * 0.5f;
   }
   if (const BoxCollider* box = object.get<BoxCollider>())
-    return object.transform().transform_point(box->center);
+    return object.transform().transform_point(box->center());
   std::vector<MeshRenderer*> renderers;
   object.get_all_in_children<MeshRenderer>(renderers, false);
   bool any = false;

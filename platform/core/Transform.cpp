@@ -1,5 +1,6 @@
 #include "platform/core/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -17,7 +18,18 @@ std::uint64_t next_stamp() {
 void Transform::mark_dirty() {
   dirty_ = true;
   stamp_ = next_stamp();
+  for (PoseWatcher* w : watchers_.list) w->pose_changed();
   for (GameObject* c : owner_->children()) c->transform().mark_dirty();
+}
+
+void Transform::add_watcher(PoseWatcher& w) {
+  if (std::find(watchers_.list.begin(), watchers_.list.end(), &w) == watchers_.list.end())
+    watchers_.list.push_back(&w);
+}
+
+void Transform::remove_watcher(PoseWatcher& w) {
+  auto& l = watchers_.list;
+  l.erase(std::remove(l.begin(), l.end(), &w), l.end());
 }
 
 void Transform::refresh() const {

@@ -1,10 +1,12 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent, with the world pose cached.
 #include <cstdint>
+#include <vector>
 
 #include <glm/mat4x4.hpp>
 
 #include "platform/core/Math.h"
+#include "platform/core/PoseWatcher.h"
 
 namespace plat {
 
@@ -50,6 +52,10 @@ class Transform {
 
   // Bumped whenever this object's world pose may have changed (for physics and drawing).
   std::uint64_t pose_stamp() const { return stamp_; }
+  // Watchers are told each time the stamp changes (see PoseWatcher). They are not copied with the
+  // object; remove one before it goes away.
+  void add_watcher(PoseWatcher& w);
+  void remove_watcher(PoseWatcher& w);
 
  private:
   friend class GameObject;
@@ -66,6 +72,14 @@ class Transform {
   mutable Quat world_rot_{1, 0, 0, 0};
   mutable Vec3 world_scale_{1, 1, 1};
   std::uint64_t stamp_ = 1;
+  // Usually empty: only objects that carry a collider or a rigid body have watchers.
+  struct Watchers {
+    std::vector<PoseWatcher*> list;
+    Watchers() = default;
+    Watchers(const Watchers&) {}
+    Watchers& operator=(const Watchers&) { return *this; }
+  };
+  Watchers watchers_;
 };
 
 }  // namespace plat

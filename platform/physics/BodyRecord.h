@@ -8,22 +8,29 @@
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/core/PoseWatcher.h"
 #include "platform/physics/ShapeFactory.h"
 
 namespace plat {
 
+class PhysicsWorld;
 class RigidBody;
 struct ColliderRecord;
 
-struct BodyRecord {
+// Like a collider's record, it watches its object's pose and is queued for the next sync whenever
+// something it mirrors may have changed.
+struct BodyRecord final : PoseWatcher {
   struct Child {
     std::uint64_t serial = 0;
     std::uint64_t geometry_version = 0;
     btTransform local;
   };
 
+  PhysicsWorld* world = nullptr;
   RigidBody* rb = nullptr;
   std::uint64_t serial = 0;
+  std::uint64_t order = 0;  // registration order
+  bool queued = false;
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;
   btEmptyShape empty;
@@ -42,6 +49,8 @@ struct BodyRecord {
   int layer = 0;
   float drag = -1.0f;
   float angular_drag = -1.0f;
+
+  void pose_changed() override;
 };
 
 }  // namespace plat

@@ -8,9 +8,9 @@
 namespace plat {
 
 PLAT_REFLECT(BoxCollider) {
-  t.field("isTrigger", &BoxCollider::is_trigger)
-      .field("size", &BoxCollider::size)
-      .field("center", &BoxCollider::center);
+  t.field("isTrigger", &BoxCollider::is_trigger_)
+      .field("size", &BoxCollider::size_)
+      .field("center", &BoxCollider::center_);
 }
 
 bool BoxCollider::fit_to_renderers() {
@@ -30,16 +30,17 @@ bool BoxCollider::fit_to_renderers() {
       box.encapsulate(b.max());
     }
   }
-  center = box.center;
-  size = box.size();
+  center_ = box.center;
+  size_ = box.size();
+  shape_changed();
   return true;
 }
 
 ColliderShape BoxCollider::shape() const {
   ColliderShape s;
   s.kind = ColliderShape::Kind::Box;
-  s.size = size;
-  s.center = center;
+  s.size = size_;
+  s.center = center_;
   return s;
 }
 

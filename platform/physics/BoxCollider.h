@@ -13,8 +13,16 @@ class BoxCollider final : public Collider {
  public:
   PLAT_COMPONENT(BoxCollider)
 
-  Vec3 size{1, 1, 1};
-  Vec3 center{0, 0, 0};
+  const Vec3& size() const { return size_; }
+  void set_size(const Vec3& s) {
+    size_ = s;
+    shape_changed();
+  }
+  const Vec3& center() const { return center_; }
+  void set_center(const Vec3& c) {
+    center_ = c;
+    shape_changed();
+  }
 
   // Sets centre and size to the box around the object's renderers (see above); false, changing
   // nothing, when there is none.
@@ -22,6 +30,10 @@ class BoxCollider final : public Collider {
 
   ColliderShape shape() const override;
   void on_added() override { fit_to_renderers(); }
+
+ private:
+  Vec3 size_{1, 1, 1};
+  Vec3 center_{0, 0, 0};
 };
 
 }  // namespace plat

@@ -16,8 +16,8 @@ namespace plat {
 
 PLAT_REFLECT(CharacterController) {
   t.field("height", &CharacterController::height_)
-      .field("radius", &CharacterController::radius)
-      .field("center", &CharacterController::center)
+      .field("radius", &CharacterController::radius_)
+      .field("center", &CharacterController::center_)
       .field("slopeLimit", &CharacterController::slope_limit)
       .field("skinWidth", &CharacterController::skin_width)
       .field("minMoveDistance", &CharacterController::min_move_distance);
@@ -26,10 +26,10 @@ PLAT_REFLECT(CharacterController) {
 ColliderShape CharacterController::shape() const {
   ColliderShape s;
   s.kind = ColliderShape::Kind::Capsule;
-  s.radius = radius;
+  s.radius = radius_;
   s.height = height_;
   s.axis = 1;
-  s.center = center;
+  s.center = center_;
   s.upright = true;
   return s;
 }
@@ -37,11 +37,12 @@ ColliderShape CharacterController::shape() const {
 void CharacterController::set_height(float h) {
   h = std::max(h, 0.0f);
   // The capsule is never shorter than its two caps; keep its lowest point where it is.
-  const float r2 = 2.0f * std::fabs(radius);
+  const float r2 = 2.0f * std::fabs(radius_);
   const float before = std::max(height_, r2);
   const float after = std::max(h, r2);
-  center.y += (after - before) * 0.5f;
+  center_.y += (after - before) * 0.5f;
   height_ = h;
+  shape_changed();
 }
 
 std::uint32_t CharacterController::move(const Vec3& delta) {

@@ -19,8 +19,16 @@ class CharacterController final : public Collider {
 
   enum Flags : std::uint32_t { None = 0, Sides = 1, Above = 2, Below = 4 };
 
-  float radius = 0.5f;
-  Vec3 center{0, 1, 0};
+  float radius() const { return radius_; }
+  void set_radius(float r) {
+    radius_ = r;
+    shape_changed();
+  }
+  const Vec3& center() const { return center_; }
+  void set_center(const Vec3& c) {
+    center_ = c;
+    shape_changed();
+  }
   float slope_limit = 45.0f;          // degrees; steeper surfaces are walls
   float skin_width = 0.01f;           // the gap kept to what the capsule touches
   float min_move_distance = 0.0005f;  // a resolved movement shorter than this is no movement at all
@@ -41,6 +49,8 @@ class CharacterController final : public Collider {
   bool joins_rigidbody() const override { return false; }
 
  private:
+  float radius_ = 0.5f;
+  Vec3 center_{0, 1, 0};
   float height_ = 2.0f;
   bool grounded_ = false;
   std::uint32_t flags_ = None;

@@ -24,6 +24,15 @@ Collider::~Collider() {
     if (Physics* p = Physics::current()) p->world().remove_collider(*this);
 }
 
+void Collider::set_trigger(bool on) {
+  is_trigger_ = on;
+  shape_changed();
+}
+
+void Collider::shape_changed() {
+  if (ColliderRecord* r = slot_.record) r->world->queue(*r);
+}
+
 RigidBody* Collider::attached_rigidbody() const {
   return slot_.record && slot_.record->body ? slot_.record->body->rb : nullptr;
 }

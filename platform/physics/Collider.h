@@ -5,7 +5,11 @@
 //
 // A collider follows its object's Transform (position, rotation and scale); a collider attached to a
 // dynamic RigidBody (on its own object or an ancestor) moves with that body instead.
-// With `is_trigger` set it is a volume that reports overlaps and never blocks anything or meets rays.
+// With the trigger flag set it is a volume that reports overlaps and never blocks anything or meets
+// rays.
+//
+// Shapes are changed through the setters, so that the physics world knows which colliders to look at
+// again; a ray cast right after a change sees it.
 #include "platform/core/Component.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/physics/ColliderShape.h"
@@ -17,7 +21,8 @@ struct ColliderRecord;
 
 class Collider : public Component {
  public:
-  bool is_trigger = false;
+  bool is_trigger() const { return is_trigger_; }
+  void set_trigger(bool on);
 
   // The local shape (see ColliderShape); each kind of collider fills in its own.
   virtual ColliderShape shape() const = 0;
@@ -35,6 +40,10 @@ class Collider : public Component {
  protected:
   // The character capsule never becomes part of a rigid body.
   virtual bool joins_rigidbody() const { return true; }
+  // Every setter of a field that shape() reads calls this: the next sync looks at the collider again.
+  void shape_changed();
+
+  bool is_trigger_ = false;
 
  private:
   friend class PhysicsWorld;

@@ -8,12 +8,14 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "platform/core/PoseWatcher.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/ShapeFactory.h"
 
 namespace plat {
 
 class Collider;
+class PhysicsWorld;
 struct BodyRecord;
 
 enum class ColliderRole {
@@ -22,9 +24,15 @@ enum class ColliderRole {
   Member,   // part of a rigid body's shape; its own object serves queries only
 };
 
-struct ColliderRecord {
+// It watches its object's pose and joins the world's queue of records for the next sync when the pose,
+// layer, shape, trigger flag or body may have changed; a sync looks at queued records only.
+struct ColliderRecord final : PoseWatcher {
+  PhysicsWorld* world = nullptr;
   Collider* collider = nullptr;
   std::uint64_t serial = 0;
+  std::uint64_t order = 0;  // registration order: a sync visits its queue in this order
+  bool queued = false;
+  bool listed = false;  // in the world's list of trigger volumes
   std::unique_ptr<btCollisionObject> object;
   std::unique_ptr<BuiltShape> built;
   ResolvedShape resolved;
@@ -50,6 +58,8 @@ struct ColliderRecord {
   };
   std::vector<Seen> seen;
   std::uint64_t seen_placed = 0;  // this volume's `placed` when `seen` was made
+
+  void pose_changed() override;
 };
 
 }  // namespace plat

@@ -32,7 +32,20 @@ bool same_transform(const btTransform& a, const btTransform& b) {
   return std::fabs(a.getRotation().dot(b.getRotation())) > btScalar(1.0 - 1e-7);
 }
 
+template <class R>
+void drop(std::vector<R*>& list, R* r) {
+  list.erase(std::remove(list.begin(), list.end(), r), list.end());
+}
+
+template <class R>
+void by_order(std::vector<R*>& list) {
+  std::sort(list.begin(), list.end(), [](const R* a, const R* b) { return a->order < b->order; });
+}
+
 }  // namespace
+
+void ColliderRecord::pose_changed() { world->queue(*this); }
+void BodyRecord::pose_changed() { world->queue(*this); }
 
 // ---- construction ----------------------------------------------------------------------------------
 
@@ -66,15 +79,55 @@ void PhysicsWorld::detach_all() {
   for (auto& r : colliders_) {
     if (r->in_world) world_->removeCollisionObject(r->object.get());
     r->in_world = false;
-    if (r->collider) r->collider->slot_.record = nullptr;
+    if (r->collider) {
+      r->collider->transform().remove_watcher(*r);
+      r->collider->slot_.record = nullptr;
+    }
   }
   for (auto& b : bodies_) {
     if (b->body->isInWorld()) world_->removeRigidBody(b->body.get());
-    if (b->rb) b->rb->slot_.record = nullptr;
+    if (b->rb) {
+      b->rb->transform().remove_watcher(*b);
+      b->rb->slot_.record = nullptr;
+    }
   }
   colliders_.clear();
   bodies_.clear();
+  queued_colliders_.clear();
+  syncing_colliders_.clear();
+  queued_bodies_.clear();
+  syncing_bodies_.clear();
+  volumes_.clear();
   triggers_.clear();
+}
+
+// ---- the queue -------------------------------------------------------------------------------------
+
+void PhysicsWorld::queue(ColliderRecord& r) {
+  if (r.queued) return;
+  r.queued = true;
+  queued_colliders_.push_back(&r);
+}
+
+void PhysicsWorld::queue(BodyRecord& b) {
+  if (b.queued) return;
+  b.queued = true;
+  queued_bodies_.push_back(&b);
+}
+
+void PhysicsWorld::dequeue(ColliderRecord& r) {
+  if (!r.queued) return;
+  drop(queued_colliders_, &r);
+  std::replace(syncing_colliders_.begin(), syncing_colliders_.end(), &r,
+               static_cast<ColliderRecord*>(nullptr));
+  r.queued = false;
+}
+
+void PhysicsWorld::dequeue(BodyRecord& b) {
+  if (!b.queued) return;
+  drop(queued_bodies_, &b);
+  std::replace(syncing_bodies_.begin(), syncing_bodies_.end(), &b, static_cast<BodyRecord*>(nullptr));
+  b.queued = false;
 }
 
 // ---- registration ----------------------------------------------------------------------------------
@@ -82,14 +135,17 @@ void PhysicsWorld::detach_all() {
 void PhysicsWorld::add_collider(Collider& c) {
   if (c.slot_.record) return;
   auto rec = std::make_unique<ColliderRecord>();
+  rec->world = this;
   rec->collider = &c;
   rec->serial = c.serial();
+  rec->order = ++next_order_;
   rec->object = std::make_unique<btCollisionObject>();
   rec->object->setUserPointer(rec.get());
   rec->object->setUserIndex2(kColliderTag);
   c.slot_.record = rec.get();
   ColliderRecord& r = *rec;
   colliders_.push_back(std::move(rec));
+  c.transform().add_watcher(r);
   sync_collider(r);  // ray casts see it at once
 }
 
@@ -104,6 +160,9 @@ void PhysicsWorld::remove_collider(Collider& c) {
     }
     remove_object(*r);
   }
+  list_volume(*r);
+  dequeue(*r);
+  c.transform().remove_watcher(*r);
   c.slot_.record = nullptr;
   memo_.forget_all();  // a kept answer may name it, or be the capsule's own
   colliders_.erase(std::find_if(colliders_.begin(), colliders_.end(), [r](auto& p) { return p.get() == r; }));
@@ -122,8 +181,10 @@ void PhysicsWorld::collider_destroyed(Collider& c) {
 void PhysicsWorld::add_body(RigidBody& b) {
   if (b.slot_.record) return;
   auto rec = std::make_unique<BodyRecord>();
+  rec->world = this;
   rec->rb = &b;
   rec->serial = b.serial();
+  rec->order = ++next_order_;
   btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, &rec->empty);
   info.m_friction = 0.6f;
   info.m_restitution = 0.0f;
@@ -131,16 +192,21 @@ void PhysicsWorld::add_body(RigidBody& b) {
   rec->body->setUserPointer(rec.get());
   rec->body->setUserIndex2(kBodyTag);
   b.slot_.record = rec.get();
+  BodyRecord& r = *rec;
   bodies_.push_back(std::move(rec));
-  attachments_dirty_ = true;
+  b.transform().add_watcher(r);
+  queue(r);
+  reattach_below(b.object());
 }
 
 void PhysicsWorld::remove_body(RigidBody& b) {
   BodyRecord* r = b.slot_.record;
   if (!r) return;
+  // Its members look for another body (an ancestor's) or stand alone; no other collider's body changes.
   for (ColliderRecord* m : r->members) {
     m->body = nullptr;
     m->attach_dirty = true;
+    queue(*m);
   }
   r->members.clear();
   if (r->body->isInWorld()) {
@@ -149,9 +215,20 @@ void PhysicsWorld::remove_body(RigidBody& b) {
     world_->removeRigidBody(r->body.get());
     wake_in(mn, mx);
   }
+  dequeue(*r);
+  b.transform().remove_watcher(*r);
   b.slot_.record = nullptr;
   bodies_.erase(std::find_if(bodies_.begin(), bodies_.end(), [r](auto& p) { return p.get() == r; }));
-  attachments_dirty_ = true;
+}
+
+void PhysicsWorld::reattach_below(GameObject& o) {
+  for (auto& comp : o.components())
+    if (auto* c = dynamic_cast<Collider*>(comp.get()))
+      if (ColliderRecord* r = c->slot_.record) {
+        r->attach_dirty = true;
+        queue(*r);
+      }
+  for (GameObject* k : o.children()) reattach_below(*k);
 }
 
 BodyRecord* PhysicsWorld::find_body(const Collider& c) const {
@@ -167,6 +244,7 @@ void PhysicsWorld::detach_member(ColliderRecord& r) {
   auto& m = r.body->members;
   m.erase(std::remove(m.begin(), m.end(), &r), m.end());
   r.body->members_dirty = true;
+  queue(*r.body);
   r.body = nullptr;
 }
 
@@ -175,12 +253,30 @@ void PhysicsWorld::detach_member(ColliderRecord& r) {
 void PhysicsWorld::sync() {
   if (syncing_) return;
   syncing_ = true;
-  if (attachments_dirty_) {
-    for (auto& r : colliders_) r->attach_dirty = true;
-    attachments_dirty_ = false;
+  // Only queued records can differ from what Bullet holds. They are worked in registration order, as
+  // a visit of every record would; a collider's sync may queue its body, which comes after.
+  if (!queued_colliders_.empty()) {
+    syncing_colliders_.swap(queued_colliders_);
+    by_order(syncing_colliders_);
+    for (std::size_t i = 0; i < syncing_colliders_.size(); ++i) {
+      ColliderRecord* r = syncing_colliders_[i];
+      if (!r) continue;  // removed meanwhile
+      r->queued = false;
+      sync_collider(*r);
+    }
+    syncing_colliders_.clear();
   }
-  for (auto& r : colliders_) sync_collider(*r);
-  for (auto& b : bodies_) sync_body(*b);
+  if (!queued_bodies_.empty()) {
+    syncing_bodies_.swap(queued_bodies_);
+    by_order(syncing_bodies_);
+    for (std::size_t i = 0; i < syncing_bodies_.size(); ++i) {
+      BodyRecord* b = syncing_bodies_[i];
+      if (!b) continue;
+      b->queued = false;
+      sync_body(*b);
+    }
+    syncing_bodies_.clear();
+  }
   syncing_ = false;
 }
 
@@ -210,7 +306,7 @@ void PhysicsWorld::sync_collider(ColliderRecord& r) {
   const Transform& t = c.transform();
   const std::uint64_t stamp = t.pose_stamp();
   const ColliderShape local = c.shape();
-  const bool trig = c.is_trigger;
+  const bool trig = c.is_trigger_;
   const int layer = c.object().layer();
   const bool pose_changed = r.fresh || stamp != r.stamp;
   const bool shape_changed = r.fresh || !(local == r.local);
@@ -229,6 +325,7 @@ void PhysicsWorld::sync_collider(ColliderRecord& r) {
                      [](const ColliderRecord* a, const ColliderRecord* b) { return a->serial < b->serial; }),
                  &r);
         nb->members_dirty = true;
+        queue(*nb);
         r.body = nb;
       }
     }
@@ -269,6 +366,7 @@ void PhysicsWorld::sync_collider(ColliderRecord& r) {
   if (r.body) {
     r.body->members_dirty |= readd;
     r.body->needs_check = true;
+    queue(*r.body);
   }
 
   // A solid that only moved (the same shape, role and layer, in the world before and after) wakes the
@@ -293,6 +391,7 @@ void PhysicsWorld::sync_collider(ColliderRecord& r) {
       memo_.changed(p->m_aabbMin, p->m_aabbMax);  // where it is
     }
   }
+  list_volume(r);
   // Bodies resting on or against a solid that moved, changed or left must notice.
   if (moved_only) {
     wake_touching(r, before, old_min, old_max);
@@ -301,6 +400,19 @@ void PhysicsWorld::sync_collider(ColliderRecord& r) {
   if (was_solid) wake_in(old_min, old_max);
   if (r.in_world && r.role == ColliderRole::Solid)
     wake_in(r.object->getBroadphaseHandle()->m_aabbMin, r.object->getBroadphaseHandle()->m_aabbMax);
+}
+
+void PhysicsWorld::list_volume(ColliderRecord& r) {
+  const bool volume = r.in_world && r.role == ColliderRole::Trigger;
+  if (volume == r.listed) return;
+  r.listed = volume;
+  const auto by_serial = [](const ColliderRecord* a, const ColliderRecord* b) {
+    return a->serial < b->serial;
+  };
+  if (volume)
+    volumes_.insert(std::upper_bound(volumes_.begin(), volumes_.end(), &r, by_serial), &r);
+  else
+    drop(volumes_, &r);
 }
 
 btTransform PhysicsWorld::body_pose(const BodyRecord& b) const {
@@ -536,11 +648,6 @@ bool PhysicsWorld::write_back() {
 }
 
 void PhysicsWorld::update_triggers() {
-  std::vector<ColliderRecord*> volumes;
-  for (auto& r : colliders_)
-    if (r->role == ColliderRole::Trigger && r->in_world) volumes.push_back(r.get());
-  std::sort(volumes.begin(), volumes.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
-
   // What a volume's bounds reach (the same candidates as a contact test of the volume).
   struct Reached : btBroadphaseAabbCallback {
     const btCollisionObject* self = nullptr;
@@ -565,7 +672,8 @@ void PhysicsWorld::update_triggers() {
 
   std::vector<TriggerTracker::Overlap> now;
   std::vector<ColliderRecord::Seen> seen;
-  for (ColliderRecord* v : volumes) {
+  // No game code runs in this loop (the hooks come after it), so `volumes_` stays as it is.
+  for (ColliderRecord* v : volumes_) {
     Reached reached;
     reached.self = v->object.get();
     btVector3 mn, mx;

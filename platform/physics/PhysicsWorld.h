@@ -55,7 +55,13 @@ class PhysicsWorld {
   // Forgets every component (the service is going away).
   void detach_all();
 
+  // Puts a record in the queue of the next sync: something it mirrors (pose, layer, shape, trigger
+  // flag, body settings, members) may have changed. Records that are not queued are up to date.
+  void queue(ColliderRecord& r);
+  void queue(BodyRecord& b);
+
   // ---- stepping ----
+  // Brings the queued records up to date: colliders, then bodies, each in registration order.
   void sync();
   void simulate(float dt);
   void update_triggers();
@@ -97,6 +103,12 @@ class PhysicsWorld {
   // A ray cast, or the same answer as the last time it was asked if nothing it could meet changed.
   std::vector<RaycastHit> cast_kept(const Ray& ray, float max_distance, std::uint32_t mask, bool all);
   void sync_collider(ColliderRecord& r);
+  // Keeps `volumes_` in step with the record's role and presence in the world.
+  void list_volume(ColliderRecord& r);
+  // A body came or went on `o`: the colliders on it and below may belong to another body now.
+  void reattach_below(GameObject& o);
+  void dequeue(ColliderRecord& r);
+  void dequeue(BodyRecord& b);
   void sync_body(BodyRecord& b);
   void apply_body_setup(BodyRecord& b);
   void add_object(ColliderRecord& r);
@@ -126,10 +138,14 @@ class PhysicsWorld {
 
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;  // registration order
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
+  // The records the next sync visits; the second of each pair holds the batch being worked.
+  std::vector<ColliderRecord*> queued_colliders_, syncing_colliders_;
+  std::vector<BodyRecord*> queued_bodies_, syncing_bodies_;
+  std::vector<ColliderRecord*> volumes_;  // trigger volumes in the world, by serial
+  std::uint64_t next_order_ = 0;
   TriggerTracker triggers_;
   QueryMemo memo_;  // answers kept while nothing they could meet changed
   std::array<std::uint32_t, 32> matrix_{};
-  bool attachments_dirty_ = false;
   bool syncing_ = false;
 };
 

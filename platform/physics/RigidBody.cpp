@@ -45,11 +45,19 @@ RigidBody::~RigidBody() {
     if (Physics* p = Physics::current()) p->world().remove_body(*this);
 }
 
-void RigidBody::set_mass(float kg) { mass_ = kg > 0.0f && std::isfinite(kg) ? kg : 1e-4f; }
+void RigidBody::settings_changed() {
+  if (BodyRecord* r = slot_.record) r->world->queue(*r);
+}
+
+void RigidBody::set_mass(float kg) {
+  mass_ = kg > 0.0f && std::isfinite(kg) ? kg : 1e-4f;
+  settings_changed();
+}
 
 void RigidBody::set_kinematic(bool on) {
   if (kinematic_ == on) return;
   kinematic_ = on;
+  settings_changed();
   // Either way the body stops: a kinematic body does not move by itself, and one that becomes
   // dynamic starts from rest (kinematic, move, dynamic again is a clean teleport).
   if (PhysicsWorld* w = world_of(slot_.record)) w->stop_body(*slot_.record);
@@ -57,9 +65,20 @@ void RigidBody::set_kinematic(bool on) {
   pending_angular_ = Vec3(0);
 }
 
-void RigidBody::set_use_gravity(bool on) { use_gravity_ = on; }
-void RigidBody::set_drag(float d) { drag_ = d > 0.0f && std::isfinite(d) ? d : 0.0f; }
-void RigidBody::set_angular_drag(float d) { angular_drag_ = d > 0.0f && std::isfinite(d) ? d : 0.0f; }
+void RigidBody::set_use_gravity(bool on) {
+  use_gravity_ = on;
+  settings_changed();
+}
+
+void RigidBody::set_drag(float d) {
+  drag_ = d > 0.0f && std::isfinite(d) ? d : 0.0f;
+  settings_changed();
+}
+
+void RigidBody::set_angular_drag(float d) {
+  angular_drag_ = d > 0.0f && std::isfinite(d) ? d : 0.0f;
+  settings_changed();
+}
 
 Vec3 RigidBody::velocity() const {
   if (kinematic_) return Vec3(0);

@@ -42,6 +42,8 @@ class RigidBody final : public Component {
 
  private:
   friend class PhysicsWorld;
+  // Every setter calls this: the next sync looks at the body again.
+  void settings_changed();
   struct Slot {
     BodyRecord* record = nullptr;
     Slot() = default;

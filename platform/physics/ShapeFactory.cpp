@@ -85,23 +85,23 @@ std::unique_ptr<BuiltShape> ShapeFactory::build(const ResolvedShape& r) {
       const MeshCollider& m = *r.mesh;
       if (r.convex) {
         auto hull = std::make_unique<btConvexHullShape>();
-        for (const Vec3& v : m.vertices) hull->addPoint(to_bt(v), false);
+        for (const Vec3& v : m.vertices()) hull->addPoint(to_bt(v), false);
         hull->recalcLocalAabb();
         hull->setMargin(0.001f);
         hull->setLocalScaling(to_bt(r.mesh_scale));
         b->shape = std::move(hull);
         break;
       }
-      b->vertices.reserve(m.vertices.size() * 3);
-      for (const Vec3& v : m.vertices) {
+      b->vertices.reserve(m.vertices().size() * 3);
+      for (const Vec3& v : m.vertices()) {
         b->vertices.push_back(v.x);
         b->vertices.push_back(v.y);
         b->vertices.push_back(v.z);
       }
-      b->indices = m.triangles;
+      b->indices = m.triangles();
       b->arrays = std::make_unique<btTriangleIndexVertexArray>(
           static_cast<int>(b->indices.size() / 3), b->indices.data(), static_cast<int>(3 * sizeof(int)),
-          static_cast<int>(m.vertices.size()), b->vertices.data(), static_cast<int>(3 * sizeof(btScalar)));
+          static_cast<int>(m.vertices().size()), b->vertices.data(), static_cast<int>(3 * sizeof(btScalar)));
       b->unscaled_mesh = std::make_unique<btBvhTriangleMeshShape>(b->arrays.get(), true);
       b->shape = std::make_unique<btScaledBvhTriangleMeshShape>(b->unscaled_mesh.get(), to_bt(r.mesh_scale));
       break;

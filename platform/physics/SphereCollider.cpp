@@ -3,16 +3,16 @@
 namespace plat {
 
 PLAT_REFLECT(SphereCollider) {
-  t.field("isTrigger", &SphereCollider::is_trigger)
-      .field("radius", &SphereCollider::radius)
-      .field("center", &SphereCollider::center);
+  t.field("isTrigger", &SphereCollider::is_trigger_)
+      .field("radius", &SphereCollider::radius_)
+      .field("center", &SphereCollider::center_);
 }
 
 ColliderShape SphereCollider::shape() const {
   ColliderShape s;
   s.kind = ColliderShape::Kind::Sphere;
-  s.radius = radius;
-  s.center = center;
+  s.radius = radius_;
+  s.center = center_;
   return s;
 }
 

@@ -16,10 +16,10 @@ TEST(HeadlessHost, GameServicesDropABoxToRest) {
   HeadlessHost host;
   World& w = host.world();
   GameObject* floor = w.create("Floor");
-  floor->add<BoxCollider>()->size = Vec3(20, 1, 20);
+  floor->add<BoxCollider>()->set_size(Vec3(20, 1, 20));
   floor->transform().set_position(Vec3(0, -0.5f, 0));
   GameObject* box = w.create("Box");
-  box->add<BoxCollider>()->size = Vec3(0.5f, 0.5f, 0.5f);
+  box->add<BoxCollider>()->set_size(Vec3(0.5f, 0.5f, 0.5f));
   RigidBody* body = box->add<RigidBody>();
   box->transform().set_position(Vec3(0, 2, 0));
   ASSERT_TRUE(host.run_until([&] { return body->velocity() == Vec3(0, 0, 0) && host.seconds() > 0.5; }, 5.0));

@@ -109,11 +109,11 @@ class Controls : public testsupport::LogCheckedTest {
     tap_token = plat::Input::finger_tap.add([this](const plat::FingerTap& t) { taps.push_back(t); });
 
     GameObject* floor = world().create("Floor");
-    floor->add<plat::BoxCollider>()->size = Vec3(60, 1, 60);
+    floor->add<plat::BoxCollider>()->set_size(Vec3(60, 1, 60));
     floor->transform().set_position(Vec3(0, -0.5f, 0));
     body = world().create("Body");
     cc = body->add<plat::CharacterController>();
-    cc->radius = 0.3f;
+    cc->set_radius(0.3f);
     cc->set_height(1.8f);
     camera = world().create("Camera", body);
     camera->set_tag("MainCamera");

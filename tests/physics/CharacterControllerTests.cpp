@@ -120,19 +120,19 @@ TEST_F(ControllerTest, MovingTheHiddenRigTeleportsIt) {
 
 TEST_F(ControllerTest, HeightChangesKeepTheFoot) {
   walk(Vec3(0), 5);
-  const float foot = pos().y + cc->center.y - cc->height() / 2.0f;
+  const float foot = pos().y + cc->center().y - cc->height() / 2.0f;
   cc->set_height(1.0f);  // crouch
-  EXPECT_FLOAT_EQ(cc->center.y, 0.5f);
+  EXPECT_FLOAT_EQ(cc->center().y, 0.5f);
   walk(Vec3(0), 3);
   EXPECT_TRUE(cc->is_grounded());
   EXPECT_EQ(cc->velocity(), Vec3(0));
-  EXPECT_NEAR(pos().y + cc->center.y - cc->height() / 2.0f, foot, 1e-4f);
+  EXPECT_NEAR(pos().y + cc->center().y - cc->height() / 2.0f, foot, 1e-4f);
   // Crouched, it passes under a bar it could not pass standing.
   box("Bar", Vec3(2, 1.5f, 0), Vec3(0.2f, 0.8f, 4));  // underside at 1.1
   walk(Vec3(2, 0, 0), 150);
   EXPECT_GT(pos().x, 2.5f);
   cc->set_height(2.0f);
-  EXPECT_FLOAT_EQ(cc->center.y, 1.0f);
+  EXPECT_FLOAT_EQ(cc->center().y, 1.0f);
 }
 
 TEST_F(ControllerTest, TriggersSeeTheCapsuleAndRaysFromInsideItPassThrough) {

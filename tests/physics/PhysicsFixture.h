@@ -54,7 +54,7 @@ class PhysicsTest : public ::testing::Test {
     plat::GameObject* o = engine.world().create(name, parent);
     o->set_layer(layer);
     o->transform().set_position(pos);
-    o->add<plat::BoxCollider>()->size = size;
+    o->add<plat::BoxCollider>()->set_size(size);
     return o;
   }
   // A 20 x 20 floor whose top is at y = 0.
@@ -71,8 +71,8 @@ class PhysicsTest : public ::testing::Test {
     o->set_layer(plat::LayerMask::IgnoreRay);
     o->transform().set_position(pos);
     auto* c = o->add<plat::BoxCollider>();
-    c->size = size;
-    c->is_trigger = true;
+    c->set_size(size);
+    c->set_trigger(true);
     return o->add<TriggerLog>();
   }
   static plat::BoxCollider* collider(plat::GameObject* o) { return o->get<plat::BoxCollider>(); }

@@ -111,7 +111,7 @@ TEST_F(RaycastTest, SeesChangesMadeEarlierInTheSameFrame) {
   EXPECT_EQ(hit_name(hit), "Crate");
   EXPECT_NEAR(hit.distance, 0.5f, 1e-3f);
 
-  collider(crate)->size = Vec3(1, 1, 0.2f);  // reshaped in place
+  collider(crate)->set_size(Vec3(1, 1, 0.2f));  // reshaped in place
   plat::Physics::raycast(kForward, 100.0f, hit);
   EXPECT_NEAR(hit.distance, 0.9f, 1e-3f);
 }
@@ -200,8 +200,8 @@ TEST_F(PhysicsTest, ABoxAddedByCodeFitsWhatTheObjectDraws) {
   model->add<plat::MeshRenderer>()->shape = plat::Shape::Cylinder;  // 1 across, 2 high before scaling
 
   auto* fitted = item->add<plat::BoxCollider>();
-  EXPECT_NEAR(glm::length(fitted->size - Vec3(0.08f, 0.11f, 0.08f)), 0.0f, 1e-6f);
-  EXPECT_NEAR(glm::length(fitted->center - Vec3(0, 0.055f, 0)), 0.0f, 1e-6f);
+  EXPECT_NEAR(glm::length(fitted->size() - Vec3(0.08f, 0.11f, 0.08f)), 0.0f, 1e-6f);
+  EXPECT_NEAR(glm::length(fitted->center() - Vec3(0, 0.055f, 0)), 0.0f, 1e-6f);
   struct Case {
     float x;  // where the tap ray comes down, the item's centre at x = 2
     const char* expected;
@@ -214,10 +214,10 @@ TEST_F(PhysicsTest, ABoxAddedByCodeFitsWhatTheObjectDraws) {
   }
 
   // Drawing nothing: the unit box. From scene data or a copy: the size given is kept.
-  EXPECT_EQ(engine.world().create("Bare")->add<plat::BoxCollider>()->size, Vec3(1));
-  fitted->size = Vec3(3);
+  EXPECT_EQ(engine.world().create("Bare")->add<plat::BoxCollider>()->size(), Vec3(1));
+  fitted->set_size(Vec3(3));
   auto* copy = engine.world().instantiate(*fitted);
-  EXPECT_EQ(copy->size, Vec3(3));
+  EXPECT_EQ(copy->size(), Vec3(3));
 }
 
 // The same ray asked every frame (an aim at rest) sees what physics moves through it and what moves

@@ -89,8 +89,8 @@ TEST_F(PhysicsTest, ADynamicChildWritesBackInParentSpace) {
   slot->transform().set_euler_angles(Vec3(0, 90, 0));
   slot->transform().set_local_scale(Vec3(2));
   plat::GameObject* item = engine.world().create("Item", slot);
-  item->transform().set_local_position(Vec3(0, 1, 0));  // world y = 3
-  item->add<plat::BoxCollider>()->size = Vec3(0.25f);   // world size 0.5
+  item->transform().set_local_position(Vec3(0, 1, 0));    // world y = 3
+  item->add<plat::BoxCollider>()->set_size(Vec3(0.25f));  // world size 0.5
   item->add<plat::RigidBody>();
   ASSERT_GT(frames_until_still(engine, body(item), 400), 0);
   EXPECT_EQ(item->parent(), slot);
@@ -197,7 +197,7 @@ TEST_F(PhysicsTest, ChildCollidersJoinTheBodyAndAnswerQueriesThemselves) {
   crate->transform().set_position(Vec3(0, 3, 0));
   crate->add<plat::RigidBody>();
   plat::GameObject* part = engine.world().create("Part", crate);
-  part->add<plat::SphereCollider>()->radius = 0.5f;
+  part->add<plat::SphereCollider>()->set_radius(0.5f);
   ASSERT_GT(frames_until_still(engine, body(crate), 400), 0);
   EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.02f);
   EXPECT_EQ(part->get<plat::SphereCollider>()->attached_rigidbody(), body(crate));

@@ -68,7 +68,7 @@ TEST_F(PhysicsTest, SwitchingOnReportsExistingOverlapInALaterStep) {
   box("Shelf", Vec3(0, 0, 0));
   plat::GameObject* ghost = engine.world().create("Ghost");
   auto* vol = ghost->add<plat::BoxCollider>();
-  vol->is_trigger = true;
+  vol->set_trigger(true);
   vol->set_enabled(false);
   auto* flag = ghost->add<CollidingFlag>();
   frames(3);
@@ -136,7 +136,7 @@ TEST_F(PhysicsTest, CalledOnlyForNonTriggerCollidersOutsideItsOwnHierarchy) {
   physics->set_layer_collision(plat::LayerMask::IgnoreRay, TestLayers::FloorLayer, false);
   // A sphere on the default layer does.
   plat::GameObject* s = engine.world().create("Ball");
-  s->add<plat::SphereCollider>()->radius = 0.25f;
+  s->add<plat::SphereCollider>()->set_radius(0.25f);
   frames();
   EXPECT_EQ(t->take(), (Events{"enter:Ball"}));
 }
@@ -163,7 +163,7 @@ TEST_F(PhysicsTest, ExactShapesNotBoundingBoxes) {
   TriggerLog* t = trigger("Zone", Vec3(0), Vec3(2));
   t->object().transform().set_euler_angles(Vec3(0, 45, 0));
   plat::GameObject* s = engine.world().create("Ball");
-  s->add<plat::SphereCollider>()->radius = 0.2f;
+  s->add<plat::SphereCollider>()->set_radius(0.2f);
   s->transform().set_position(Vec3(1.05f, 0, 1.05f));  // inside the turned box's bounds, outside the box
   frames();
   EXPECT_TRUE(t->take().empty());
@@ -204,11 +204,11 @@ TEST_F(PhysicsTest, StillPairsKeepTheirAnswerUntilEitherSideChanges) {
   zone->transform().set_position(Vec3(0.5f, 0, 0));  // the volume moves onto the crate
   frames(3);
   EXPECT_EQ(zone->take(), (Events{"enter:Crate", "stay:Crate", "stay:Crate"}));
-  collider(crate)->size = Vec3(0.1f);  // shrunk out of the volume's reach without moving
-  collider(crate)->center = Vec3(-1.4f, 0, 0);
+  collider(crate)->set_size(Vec3(0.1f));  // shrunk out of the volume's reach without moving
+  collider(crate)->set_center(Vec3(-1.4f, 0, 0));
   frames(2);
   EXPECT_EQ(zone->take(), Events{"exit:Crate"});
-  collider(crate)->center = Vec3(0, 0, 0);
+  collider(crate)->set_center(Vec3(0, 0, 0));
   frames(1);
   EXPECT_EQ(zone->take(), Events{"enter:Crate"});
   zone->transform().set_position(Vec3(10, 0, 0));

@@ -350,13 +350,13 @@ TEST_F(StoreScene, StockBoxAndPreviewsAreBuiltToBeCopied) {
     EXPECT_EQ(g->layer(), 2) << name << ": rays must not meet the preview";
     auto* trig = g->get<plat::BoxCollider>();
     ASSERT_NE(trig, nullptr) << name;
-    EXPECT_TRUE(trig->is_trigger);
-    EXPECT_GE(trig->center.y - trig->size.y / 2, 0.04f) << name;
+    EXPECT_TRUE(trig->is_trigger());
+    EXPECT_GE(trig->center().y - trig->size().y / 2, 0.04f) << name;
   }
   // Every trigger volume in the scene is on the ignore-ray layer, so it hides no context button.
   std::vector<plat::Collider*> colliders = world().find_objects_of_type<plat::Collider>(true);
   for (auto* c : colliders) {
-    if (c->is_trigger) {
+    if (c->is_trigger()) {
       EXPECT_EQ(c->object().layer(), 2) << c->object().path();
     }
   }

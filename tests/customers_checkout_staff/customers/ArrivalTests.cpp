@@ -142,8 +142,8 @@ TEST_F(Arrival, ACustomersBodyStopsThePlayerButNotTheAimsRay) {
   plat::GameObject* player = world().create("Player");
   player->transform().set_position(Vec3(0, 0, -3));
   auto* capsule = player->add<plat::CharacterController>();
-  capsule->radius = 0.3f;
-  capsule->center = Vec3(0, 0.9f, 0);
+  capsule->set_radius(0.3f);
+  capsule->set_center(Vec3(0, 0.9f, 0));
   capsule->set_height(1.8f);
   for (int i = 0; i < 100; ++i) {
     capsule->move(Vec3(0, 0, 0.03f));
@@ -251,8 +251,8 @@ TEST_F(Arrival, TheEntranceShowsACustomersBasketAndRingsTheBellAndTheExitRemoves
   entrance->set_layer(2);
   entrance->transform().set_position(Vec3(0, 1, 1));
   auto* zone = entrance->add<plat::BoxCollider>();
-  zone->is_trigger = true;
-  zone->size = Vec3(3, 2, 1);
+  zone->set_trigger(true);
+  zone->set_size(Vec3(3, 2, 1));
   entrance->add<plat::AudioSource>();
   auto* enter = entrance->add<game::NPCEnter>();
   plat::AudioClip bell;
@@ -263,8 +263,8 @@ TEST_F(Arrival, TheEntranceShowsACustomersBasketAndRingsTheBellAndTheExitRemoves
   exit->set_layer(2);
   exit->transform().set_position(exitPoint->transform().position() + Vec3(0, 1, 0));
   auto* exitZone = exit->add<plat::BoxCollider>();
-  exitZone->is_trigger = true;
-  exitZone->size = Vec3(3, 2, 3);
+  exitZone->set_trigger(true);
+  exitZone->set_size(Vec3(3, 2, 3));
   exit->add<game::npcKill>();
 
   NPC* npc = customer(Vec3(0, 0, -1));

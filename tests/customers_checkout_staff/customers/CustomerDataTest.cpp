@@ -51,7 +51,7 @@ TEST(CustomerData, TheShippedSceneBuildsCustomersForTheZonesTheWalkAndTheBasket)
     EXPECT_EQ(t->layer(), 2) << "rays pass through customers";
     auto* body = t->get<plat::CapsuleCollider>();
     ASSERT_TRUE(body);
-    EXPECT_FALSE(body->is_trigger) << "triggers never report triggers: the zones must see customers";
+    EXPECT_FALSE(body->is_trigger()) << "triggers never report triggers: the zones must see customers";
     auto* npc = t->get<game::NPC>();
     ASSERT_TRUE(npc);
     EXPECT_FALSE(npc->comingOther);
@@ -84,12 +84,12 @@ TEST(CustomerData, TheShippedSceneBuildsCustomersForTheZonesTheWalkAndTheBasket)
   EXPECT_TRUE(enter->get<plat::AudioSource>());
   auto* enterZone = enter->get<plat::BoxCollider>();
   ASSERT_TRUE(enterZone);
-  EXPECT_TRUE(enterZone->is_trigger);
+  EXPECT_TRUE(enterZone->is_trigger());
   auto* exit = w.find_object_of_type<game::npcKill>(true);
   ASSERT_TRUE(exit);
   auto* exitZone = exit->get<plat::BoxCollider>();
   ASSERT_TRUE(exitZone);
-  EXPECT_TRUE(exitZone->is_trigger);
+  EXPECT_TRUE(exitZone->is_trigger());
 
   plat::GameObject* machine = plat::Assets::current().find_template("fixture/VendingMachine04");
   ASSERT_TRUE(machine);

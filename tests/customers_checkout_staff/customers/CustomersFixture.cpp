@@ -143,9 +143,9 @@ void CustomersWorld::make_customer_template() {
   root->set_tag("NPC");
   root->set_layer(game::Layers::IgnoreRay);
   auto* capsule = root->add<plat::CapsuleCollider>();
-  capsule->radius = 0.3f;
-  capsule->height = 1.8f;
-  capsule->center = Vec3(0, 0.9f, 0);
+  capsule->set_radius(0.3f);
+  capsule->set_height(1.8f);
+  capsule->set_center(Vec3(0, 0.9f, 0));
   auto* npc = root->add<game::NPC>();
   auto* animator = root->add<plat::Animator>();
   for (const char* s : {"Movement", "HipWait", "HipWaitNoMirror", "HipWaitAlternative", "LowPick",

@@ -58,7 +58,7 @@ GameObject* point(plat::World& w, const std::string& name, Vec3 pos, GameObject*
 
 plat::BoxCollider* box(GameObject* g, float edge = 0.2f) {
   auto* b = g->add<plat::BoxCollider>();
-  b->size = Vec3(edge, edge, edge);
+  b->set_size(Vec3(edge, edge, edge));
   return b;
 }
 

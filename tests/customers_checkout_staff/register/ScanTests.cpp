@@ -82,7 +82,7 @@ TEST_F(Scan, TheTapMustHitThePropsOwnObject) {
   // A child's collider in front of the item takes the tap: nothing happens.
   plat::GameObject* child = world().create("Sticker", item(0));
   child->transform().set_local_position(plat::Vec3(0, 0.2f, 0));
-  child->add<plat::BoxCollider>()->size = plat::Vec3(0.1f, 0.1f, 0.1f);
+  child->add<plat::BoxCollider>()->set_size(plat::Vec3(0.1f, 0.1f, 0.1f));
   step();
   tap(*item(0));
   EXPECT_EQ(hub->ScannedCount, 0);

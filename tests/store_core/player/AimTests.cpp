@@ -198,7 +198,7 @@ TEST_F(Aim, ReachesFiveUnitsAndTenInBuildMode) {
 TEST_F(Aim, LooksThroughIgnoreRayObjectsAndTriggers) {
   add_aim();
   solid("Ghost", LayerMask::IgnoreRay, Vec3(0, 1.6f, 1));
-  solid("Zone", LayerMask::Default, Vec3(0, 1.6f, 2))->get<plat::BoxCollider>()->is_trigger = true;
+  solid("Zone", LayerMask::Default, Vec3(0, 1.6f, 2))->get<plat::BoxCollider>()->set_trigger(true);
   GameObject* unit = solid("Unit", game::Layers::FixtureLayer, Vec3(0, 1.6f, 4));
   unit->add<game::ShelfDataHolder>();
   step(2);

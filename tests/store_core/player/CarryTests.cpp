@@ -26,9 +26,9 @@ class Preview : public PlayerWorld {
     ghost->set_layer(LayerMask::IgnoreRay);
     ghost->transform().set_position(Vec3(0, 3, 0));
     auto* volume = ghost->add<plat::BoxCollider>();
-    volume->is_trigger = true;
-    volume->center = Vec3(0, 0.25f, 0);
-    volume->size = Vec3(0.4f);
+    volume->set_trigger(true);
+    volume->set_center(Vec3(0, 0.25f, 0));
+    volume->set_size(Vec3(0.4f));
     volume->set_enabled(false);
     model = world().create("Model", ghost)->add<plat::SkinnedRenderer>();
     preview = ghost->add<game::BoxRaycasting>();

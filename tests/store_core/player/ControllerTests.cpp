@@ -25,7 +25,7 @@ class Controller : public PlayerWorld {
     solid("Floor", game::Layers::FloorLayer, Vec3(0, -0.5f, 0), Vec3(40, 1, 40));
     body = world().create("Body");
     cc = body->add<plat::CharacterController>();
-    cc->radius = 0.3f;
+    cc->set_radius(0.3f);
     cc->set_height(1.8f);
     GameObject* camera = world().create("Camera", body);
     camera->transform().set_local_position(Vec3(0, 1.65f, 0));

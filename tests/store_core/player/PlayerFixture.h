@@ -99,7 +99,7 @@ class PlayerWorld : public testsupport::LogCheckedTest {
     GameObject* o = world().create(name, parent);
     o->set_layer(layer);
     o->transform().set_position(pos);
-    o->add<plat::BoxCollider>()->size = size;
+    o->add<plat::BoxCollider>()->set_size(size);
     return o;
   }
   Bar bar(const std::string& name, Vec3 pos) {

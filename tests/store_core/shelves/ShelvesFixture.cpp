@@ -146,7 +146,7 @@ GameObject* ShelvesWorld::make_unit_template(const std::string& kind, int bars, 
   GameObject* ghost = w.create_template(kind);  // the placement ghost carries the kind as its name
   GameObject* root = w.create_template(kind);
   root->set_layer(game::Layers::FixtureLayer);
-  root->add<plat::BoxCollider>()->size = Vec3(0.1f);
+  root->add<plat::BoxCollider>()->set_size(Vec3(0.1f));
   auto* obstacle = root->add<plat::NavObstacle>();  // as the shipped units carry
   obstacle->size = Vec3(2, 2, 0.6f);
   obstacle->center = Vec3(0, 1, 0);
@@ -197,8 +197,8 @@ void ShelvesWorld::make_box_template() {
   boxTemplate_ = root;
   root->set_layer(game::Layers::BoxLayer);
   auto* collider = root->add<plat::BoxCollider>();
-  collider->size = Vec3(0.6f, 0.35f, 0.4f);
-  collider->center = Vec3(0, 0.175f, 0);
+  collider->set_size(Vec3(0.6f, 0.35f, 0.4f));
+  collider->set_center(Vec3(0, 0.175f, 0));
   root->add<plat::RigidBody>();
   root->add<plat::Outline>();
   root->add<game::ObjectDrop>()->set_enabled(false);
@@ -257,8 +257,8 @@ bool ShelvesWorld::build(plat::World& w) {
   GameObject* floor = w.create("Floor", room);
   floor->set_layer(game::Layers::FloorLayer);
   auto* floorCollider = floor->add<plat::BoxCollider>();
-  floorCollider->size = Vec3(60, 0.2f, 60);
-  floorCollider->center = Vec3(0, -0.1f, 0);
+  floorCollider->set_size(Vec3(60, 0.2f, 60));
+  floorCollider->set_center(Vec3(0, -0.1f, 0));
   GameObject* wall1 = w.create("ExpansionWall1", room);
   GameObject* wall2 = w.create("ExpansionWall2", room);
   auto* shopName = w.create("ShopNameLabel", room)->add<plat::Text>();
