@@ -1,27 +1,34 @@
 #include "platform/physics/TriggerTracker.h"
 
-#include <map>
+#include <algorithm>
 
 #include "platform/physics/Collider.h"
 
 namespace plat {
 
 std::vector<TriggerTracker::Event> TriggerTracker::update(const std::vector<Overlap>& now) {
-  using Key = std::pair<std::uint64_t, std::uint64_t>;
-  std::map<Key, std::size_t> index;
+  // The pairs by key, sorted, so that each overlap finds its pair without a tree built every step.
+  index_.clear();
   for (std::size_t i = 0; i < pairs_.size(); ++i) {
     pairs_[i].seen = false;
-    index[{pairs_[i].trigger_serial, pairs_[i].other_serial}] = i;
+    index_.emplace_back(Key{pairs_[i].trigger_serial, pairs_[i].other_serial}, i);
   }
+  std::sort(index_.begin(), index_.end());
   std::vector<Pair> fresh;
   for (const Overlap& o : now) {
     const Key k{o.first->serial(), o.second->serial()};
-    auto it = index.find(k);
-    if (it != index.end()) {
+    auto it =
+        std::lower_bound(index_.begin(), index_.end(), k,
+                         [](const std::pair<Key, std::size_t>& e, const Key& key) { return e.first < key; });
+    if (it != index_.end() && it->first == k) {
       pairs_[it->second].seen = true;
       continue;
     }
-    index[k] = pairs_.size() + fresh.size();  // a repeated overlap in `now` counts once
+    // A repeated overlap in `now` counts once.
+    const auto same = [&k](const Pair& p) {
+      return p.trigger_serial == k.first && p.other_serial == k.second;
+    };
+    if (std::any_of(fresh.begin(), fresh.end(), same)) continue;
     fresh.push_back(Pair{Ref<Collider>(o.first), Ref<Collider>(o.second), k.first, k.second, true});
   }
   std::vector<Event> events;

@@ -35,7 +35,9 @@ class TriggerTracker {
     std::uint64_t other_serial = 0;
     bool seen = false;
   };
-  std::vector<Pair> pairs_;  // oldest first
+  using Key = std::pair<std::uint64_t, std::uint64_t>;  // (trigger serial, other serial)
+  std::vector<Pair> pairs_;                             // oldest first
+  std::vector<std::pair<Key, std::size_t>> index_;      // kept between steps for its room
 };
 
 }  // namespace plat

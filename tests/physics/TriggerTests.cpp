@@ -2,6 +2,7 @@
 #include "PhysicsFixture.h"
 
 #include "platform/physics/SphereCollider.h"
+#include "platform/physics/TriggerTracker.h"
 
 using plat::Vec3;
 
@@ -214,4 +215,20 @@ TEST_F(PhysicsTest, StillPairsKeepTheirAnswerUntilEitherSideChanges) {
   zone->transform().set_position(Vec3(10, 0, 0));
   frames(1);
   EXPECT_EQ(zone->take(), Events{"exit:Crate"});
+}
+
+// The pair bookkeeping on its own: an overlap given twice in one step is one pair (one enter, then
+// one stay), never a second pair or a write past the pairs it holds.
+TEST_F(PhysicsTest, AnOverlapGivenTwiceInAStepIsOnePair) {
+  plat::Collider* zone = collider(box("Zone", Vec3(0)));
+  plat::Collider* crate = collider(box("Crate", Vec3(5, 0, 0)));
+  plat::TriggerTracker tracker;
+  const std::vector<plat::TriggerTracker::Overlap> twice = {{zone, crate}, {zone, crate}};
+  auto events = tracker.update(twice);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].kind, plat::TriggerTracker::Kind::Enter);
+  events = tracker.update(twice);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].kind, plat::TriggerTracker::Kind::Stay);
+  EXPECT_EQ(tracker.pair_count(), 1u);
 }
