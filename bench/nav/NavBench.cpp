@@ -25,14 +25,14 @@ struct Store {
   explicit Store(float cell = 0.1f) : nav(engine.add_service<plat::DetourNav>(settings(cell))) {
     auto* floor = engine.world().create("Floor");
     floor->transform().set_position(Vec3(0, -0.05f, 0));
-    floor->add<plat::NavSurface>()->size = Vec3(40, 0.1f, 30);
+    floor->add<plat::NavSurface>()->set_size(Vec3(40, 0.1f, 30));
     for (int row = 0; row < 6; ++row)
       for (int i = 0; i < 8; ++i) {
         auto* unit = engine.world().create("Unit");
         unit->transform().set_position(Vec3(-14.0f + i * 4.0f, 0, -10.0f + row * 4.0f));
         auto* ob = unit->add<plat::NavObstacle>();
-        ob->size = Vec3(2, 2, 0.6f);
-        ob->center = Vec3(0, 1, 0);
+        ob->set_size(Vec3(2, 2, 0.6f));
+        ob->set_center(Vec3(0, 1, 0));
         moving = unit;
       }
     nav.refresh();

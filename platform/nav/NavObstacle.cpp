@@ -2,6 +2,6 @@
 
 namespace plat {
 
-PLAT_REFLECT(NavObstacle) { t.field("size", &NavObstacle::size).field("center", &NavObstacle::center); }
+PLAT_REFLECT(NavObstacle) { t.field("size", &NavObstacle::size_).field("center", &NavObstacle::center_); }
 
 }  // namespace plat

@@ -69,6 +69,7 @@ void NavService::run(Phase p) {
 
 void NavService::on_scene_unload() {
   markers_.clear();
+  seen_valid_ = false;
   agents_.clear();
   dirty_ = true;
   whole_ = true;
@@ -90,12 +91,19 @@ void NavService::collect(std::vector<NavBox>& surfaces, std::vector<NavBox>& obs
 }
 
 void NavService::update_markers(float dt) {
-  std::vector<NavBox> surfaces, obstacles;
-  collect(surfaces, obstacles);
-  const bool differs = surfaces != built_surfaces_ || obstacles != built_obstacles_;
-  const bool moving = surfaces != seen_surfaces_ || obstacles != seen_obstacles_;
-  seen_surfaces_ = std::move(surfaces);
-  seen_obstacles_ = std::move(obstacles);
+  bool differs = seen_differs_, moving = false;
+  // No marker changed since the last look: what it would collect is what it saw then.
+  if (NavMarker::changes() != seen_changes_ || !seen_valid_) {
+    seen_changes_ = NavMarker::changes();
+    seen_valid_ = true;
+    std::vector<NavBox> surfaces, obstacles;
+    collect(surfaces, obstacles);
+    differs = surfaces != built_surfaces_ || obstacles != built_obstacles_;
+    moving = surfaces != seen_surfaces_ || obstacles != seen_obstacles_;
+    seen_surfaces_ = std::move(surfaces);
+    seen_obstacles_ = std::move(obstacles);
+  }
+  seen_differs_ = differs;
   if (!dirty_ && !differs) {
     still_for_ = stale_for_ = 0.0f;
     return;
@@ -119,6 +127,7 @@ void NavService::start_rebuild(std::vector<NavBox> surfaces, std::vector<NavBox>
   rebuild(surfaces, obstacles, change);
   built_surfaces_ = std::move(surfaces);
   built_obstacles_ = std::move(obstacles);
+  seen_differs_ = built_surfaces_ != seen_surfaces_ || built_obstacles_ != seen_obstacles_;
   dirty_ = whole_ = false;
   still_for_ = stale_for_ = 0.0f;
   building_ = true;
@@ -183,11 +192,13 @@ void NavService::step_agents(float dt) {
 void NavService::add_marker(NavMarker& m) {
   if (std::find(markers_.begin(), markers_.end(), &m) == markers_.end()) markers_.emplace_back(&m);
   dirty_ = true;
+  seen_valid_ = false;
 }
 
 void NavService::remove_marker(NavMarker& m) {
   std::erase(markers_, &m);
   dirty_ = true;
+  seen_valid_ = false;
 }
 
 void NavService::add_agent(NavAgent& a) {

@@ -105,7 +105,10 @@ class NavService : public Service {
   void finish_rebuild();
 
   std::vector<NavBox> built_surfaces_, built_obstacles_;
-  std::vector<NavBox> seen_surfaces_, seen_obstacles_;  // as of the last update
+  std::vector<NavBox> seen_surfaces_, seen_obstacles_;  // as of the last look at the markers
+  std::uint64_t seen_changes_ = 0;                      // NavMarker::changes() at that look
+  bool seen_valid_ = false;                             // there was one since the scene came
+  bool seen_differs_ = false;                           // what it saw is not what was built
   float still_for_ = 0.0f, stale_for_ = 0.0f;
   bool dirty_ = true;
   bool whole_ = true;  // the next rebuild makes everything anew (first build, scene change, mark_dirty)

@@ -2,6 +2,6 @@
 
 namespace plat {
 
-PLAT_REFLECT(NavSurface) { t.field("size", &NavSurface::size).field("center", &NavSurface::center); }
+PLAT_REFLECT(NavSurface) { t.field("size", &NavSurface::size_).field("center", &NavSurface::center_); }
 
 }  // namespace plat

@@ -285,7 +285,7 @@ TEST(DetourNav, DegenerateMarkersAreLeftOut) {
 TEST(DetourNav, ServiceAddedAfterTheSceneFindsItsMarkersAndAgents) {
   plat::Engine engine;
   auto* floor = engine.world().create("Floor");
-  floor->add<plat::NavSurface>()->size = Vec3(10, 0.1f, 10);
+  floor->add<plat::NavSurface>()->set_size(Vec3(10, 0.1f, 10));
   floor->transform().set_position(Vec3(0, -0.05f, 0));
   auto* agent = engine.world().create("Agent")->add<NavAgent>();
   engine.add_service<plat::DetourNav>();

@@ -34,7 +34,7 @@ struct Scene {
   GameObject* floor(Vec3 size, float x = 0, float top = 0, float z = 0) {
     GameObject* o = engine.world().create("Floor");
     o->transform().set_position(Vec3(x, top - size.y * 0.5f, z));
-    o->add<plat::NavSurface>()->size = size;
+    o->add<plat::NavSurface>()->set_size(size);
     return o;
   }
   // A fixture standing on the floor: a box of `size` whose footprint is centred on (x, z).
@@ -42,8 +42,8 @@ struct Scene {
     GameObject* o = engine.world().create("Fixture");
     o->transform().set_position(Vec3(x, 0, z));
     auto* ob = o->add<plat::NavObstacle>();
-    ob->size = size;
-    ob->center = Vec3(0, size.y * 0.5f, 0);
+    ob->set_size(size);
+    ob->set_center(Vec3(0, size.y * 0.5f, 0));
     return o;
   }
   GameObject* point(Vec3 p) {

@@ -106,6 +106,8 @@ TEST(TiledNav, EveryKindOfMarkerChangeReachesTheMesh) {
   GameObject* stand = s.engine.world().create("Stand");
   GameObject* fixture = s.fixture(Vec3(1, 1, 1), 5, 5);
   fixture->set_parent(stand);
+  GameObject* elsewhere = s.engine.world().create("Elsewhere");
+  elsewhere->transform().set_position(Vec3(6, 0, -6));
   auto* ob = fixture->get<plat::NavObstacle>();
   s.frames(60);
   const struct {
@@ -113,11 +115,15 @@ TEST(TiledNav, EveryKindOfMarkerChangeReachesTheMesh) {
     std::function<void()> change;
   } cases[] = {
       {"still", [] {}},
-      {"resized", [&] { ob->size = Vec3(2, 1, 1); }},
-      {"re-centred", [&] { ob->center = Vec3(0.5f, 0.5f, 0); }},
+      {"resized", [&] { ob->set_size(Vec3(2, 1, 1)); }},
+      {"re-centred", [&] { ob->set_center(Vec3(0.5f, 0.5f, 0)); }},
       {"moved", [&] { fixture->transform().set_position(Vec3(-5, 0, 5)); }},
       {"turned", [&] { fixture->transform().set_euler_angles(Vec3(0, 30, 0)); }},
       {"parent moved", [&] { stand->transform().set_position(Vec3(0, 0, -8)); }},
+      {"parent scaled", [&] { stand->transform().set_local_scale(Vec3(1.5f)); }},
+      {"given another parent", [&] { fixture->set_parent(elsewhere, false); }},
+      {"switched off", [&] { ob->set_enabled(false); }},
+      {"switched on", [&] { ob->set_enabled(true); }},
   };
   for (const auto& c : cases) {
     const auto before = nav.mesh_version();
@@ -125,7 +131,7 @@ TEST(TiledNav, EveryKindOfMarkerChangeReachesTheMesh) {
     s.frames(60);
     EXPECT_EQ(nav.mesh_version(), before + (std::string(c.name) == "still" ? 0 : 1)) << c.name;
     EXPECT_EQ(ob->world_box(),
-              plat::NavBox::from(fixture->transform().local_to_world(), ob->center, ob->size))
+              plat::NavBox::from(fixture->transform().local_to_world(), ob->center(), ob->size()))
         << c.name;
   }
 }

@@ -148,8 +148,8 @@ GameObject* ShelvesWorld::make_unit_template(const std::string& kind, int bars, 
   root->set_layer(game::Layers::FixtureLayer);
   root->add<plat::BoxCollider>()->set_size(Vec3(0.1f));
   auto* obstacle = root->add<plat::NavObstacle>();  // as the shipped units carry
-  obstacle->size = Vec3(2, 2, 0.6f);
-  obstacle->center = Vec3(0, 1, 0);
+  obstacle->set_size(Vec3(2, 2, 0.6f));
+  obstacle->set_center(Vec3(0, 1, 0));
   auto* unit = root->add<game::ShelfDataHolder>();
   unit->Capable = capable;
   unit->myType = ghost;
