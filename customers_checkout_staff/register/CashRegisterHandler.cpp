@@ -1,5 +1,8 @@
 #include "customers_checkout_staff/register/CashRegisterHandler.h"
 
+#include <string>
+#include <utility>
+
 #include "customers_checkout_staff/props/InteractObject.h"
 #include "customers_checkout_staff/register/BasketTotalPrice.h"
 #include "customers_checkout_staff/register/SaleSettlement.h"
@@ -71,7 +74,11 @@ void CashRegisterHandler::ValueUpdate(float amount) { change -= amount; }
 void CashRegisterHandler::ValueDeupdate(float amount) { change += amount; }
 
 void CashRegisterHandler::on_update() {
-  if (plat::Text* label = changeText.get()) label->text = "$" + plat::format_f2(change);
+  plat::Text* label = changeText.get();
+  if (!label) return;
+  std::string shown = "$";
+  shown += plat::format_f2(change);
+  if (label->text != shown) label->text = std::move(shown);
 }
 
 }  // namespace game
