@@ -120,7 +120,8 @@ bool ShapeFactory::contains(const ResolvedShape& r, const Vec3& p) {
     case ColliderShape::Kind::Sphere:
       return glm::dot(l, l) <= r.radius * r.radius;
     case ColliderShape::Kind::Capsule: {
-      Vec3 q = l;
+      // The nearest point of the capsule's core segment, on its axis.
+      Vec3 q(0.0f);
       q[r.axis] = std::clamp(l[r.axis], -r.half_height, r.half_height);
       const Vec3 d = l - q;
       return glm::dot(d, d) <= r.radius * r.radius;

@@ -1,6 +1,7 @@
 // Ray casts: layer masks, the default query, triggers, distance, and changes made in the same frame.
 #include "PhysicsFixture.h"
 
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -137,6 +138,36 @@ TEST_F(RaycastTest, ScaledAndRotatedCollidersAndChildren) {
   ASSERT_TRUE(plat::Physics::raycast(Ray{Vec3(10, 0, -10), Vec3(0, 0, 1)}, 100.0f, hit));
   EXPECT_EQ(hit_name(hit), "Held");
   EXPECT_NEAR(hit.distance, 9.0f, 1e-3f);
+}
+
+// Rays meet a capsule from outside, also at the height of its straight part and beside its axis, and
+// pass through it from inside.
+TEST_F(PhysicsTest, RaysMeetCapsulesFromOutside) {
+  plat::GameObject* post = engine.world().create("Post");
+  post->transform().set_position(Vec3(0, 1, 5));
+  post->add<plat::CapsuleCollider>();  // upright: radius 0.5, height 2
+  const struct {
+    Vec3 from;
+    float distance;  // -1: no hit
+  } cases[] = {
+      {Vec3(0, 1, 0), 4.5f},      // at the middle
+      {Vec3(0, 0.6f, 0), 4.5f},   // at the straight part, off the middle
+      {Vec3(0, 1.7f, 0), 4.5f},   // at the straight part's end
+      {Vec3(0.3f, 1, 0), 4.6f},   // beside the axis: sqrt(0.5^2 - 0.3^2) short of the centre
+      {Vec3(0.6f, 1, 0), -1.0f},  // past the side
+      {Vec3(0, 1, 5), -1.0f},     // from inside
+  };
+  for (const auto& c : cases) {
+    RaycastHit hit;
+    const bool met = plat::Physics::raycast(Ray{c.from, Vec3(0, 0, 1)}, 100.0f, hit);
+    if (c.distance < 0) {
+      EXPECT_FALSE(met) << "from " << c.from.x << " " << c.from.y << " " << c.from.z;
+    } else {
+      ASSERT_TRUE(met) << "from " << c.from.x << " " << c.from.y << " " << c.from.z;
+      EXPECT_EQ(hit_name(hit), "Post");
+      EXPECT_NEAR(hit.distance, c.distance, 0.05f);  // Bullet casts rays at convex shapes to a few cm
+    }
+  }
 }
 
 TEST_F(PhysicsTest, RaysMeetMeshColliders) {

@@ -151,8 +151,11 @@ TEST_F(Arrival, ACustomersBodyStopsThePlayerButNotTheAimsRay) {
   }
   EXPECT_LT(player->transform().position().z, -0.55f) << "it cannot walk through the customer";
   plat::RaycastHit hit;
-  EXPECT_FALSE(plat::Physics::raycast(plat::Ray{Vec3(0, 1, -2), Vec3(0, 0, 1)}, 5.0f, hit))
-      << "the aim looks past customers";
+  // The aim's ray starts at the player's eye, inside its own capsule.
+  const Vec3 eye = player->transform().position() + Vec3(0, 1.6f, 0);
+  EXPECT_FALSE(plat::Physics::raycast(plat::Ray{eye, Vec3(0, 0, 1)}, 5.0f, hit))
+      << "the aim looks past customers, met "
+      << (hit.object() ? hit.object()->path() : std::string("nothing"));
 }
 
 // ---- the spawner ----------------------------------------------------------------------------------------
