@@ -806,18 +806,16 @@ std::vector<RaycastHit> cast(btDiscreteDynamicsWorld& world, const Ray& ray, flo
 }
 }  // namespace
 
-std::vector<RaycastHit> PhysicsWorld::cast_kept(const Ray& ray, float max_distance, std::uint32_t mask,
-                                                bool all) {
+const std::vector<RaycastHit>& PhysicsWorld::cast_kept(const Ray& ray, float max_distance, std::uint32_t mask,
+                                                       bool all) {
   sync();
   const QueryMemo::RayAsk ask{ray.origin, ray.direction, max_distance, mask, all};
   if (const std::vector<RaycastHit>* kept = memo_.ray(ask)) return *kept;
-  std::vector<RaycastHit> hits = cast(*world_, ray, max_distance, mask, all);
-  memo_.keep_ray(ask, hits, std::min(max_distance, kFarRay));
-  return hits;
+  return memo_.keep_ray(ask, cast(*world_, ray, max_distance, mask, all), std::min(max_distance, kFarRay));
 }
 
 bool PhysicsWorld::raycast(const Ray& ray, float max_distance, std::uint32_t mask, RaycastHit& hit) {
-  std::vector<RaycastHit> hits = cast_kept(ray, max_distance, mask, false);
+  const std::vector<RaycastHit>& hits = cast_kept(ray, max_distance, mask, false);
   hit = hits.empty() ? RaycastHit{} : hits.front();
   return !hits.empty();
 }

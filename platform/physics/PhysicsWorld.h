@@ -100,8 +100,9 @@ class PhysicsWorld {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
   };
 
-  // A ray cast, or the same answer as the last time it was asked if nothing it could meet changed.
-  std::vector<RaycastHit> cast_kept(const Ray& ray, float max_distance, std::uint32_t mask, bool all);
+  // A ray cast, or the same answer as the last time it was asked if nothing it could meet changed;
+  // held by the kept answers until the next ray cast.
+  const std::vector<RaycastHit>& cast_kept(const Ray& ray, float max_distance, std::uint32_t mask, bool all);
   void sync_collider(ColliderRecord& r);
   // Keeps `volumes_` in step with the record's role and presence in the world.
   void list_volume(ColliderRecord& r);

@@ -47,7 +47,8 @@ const std::vector<RaycastHit>* QueryMemo::ray(const RayAsk& ask) const {
   return nullptr;
 }
 
-void QueryMemo::keep_ray(const RayAsk& ask, std::vector<RaycastHit> hits, float length) {
+const std::vector<RaycastHit>& QueryMemo::keep_ray(const RayAsk& ask, std::vector<RaycastHit> hits,
+                                                   float length) {
   const float len2 = glm::dot(ask.direction, ask.direction);
   const Vec3 end = ask.origin + (len2 > 0.0f ? ask.direction / std::sqrt(len2) : Vec3(0)) * length;
   const Vec3 lo = glm::min(ask.origin, end) - Vec3(kPad);
@@ -55,6 +56,7 @@ void QueryMemo::keep_ray(const RayAsk& ask, std::vector<RaycastHit> hits, float 
   Cast& slot = rays_[next_ray_];
   next_ray_ = (next_ray_ + 1) % kRays;
   slot = Cast{true, ask, std::move(hits), Reach{bt(lo), bt(hi)}};
+  return slot.hits;
 }
 
 }  // namespace plat

@@ -48,7 +48,8 @@ class QueryMemo {
   const CapsuleAnswer* capsule(const CapsuleAsk& ask) const;
   void keep_capsule(const CapsuleAsk& ask, const CapsuleAnswer& answer);
   const std::vector<RaycastHit>* ray(const RayAsk& ask) const;
-  void keep_ray(const RayAsk& ask, std::vector<RaycastHit> hits, float length);
+  // Keeps the answer and gives it back, held until the next ray answer is kept.
+  const std::vector<RaycastHit>& keep_ray(const RayAsk& ask, std::vector<RaycastHit> hits, float length);
 
  private:
   struct Reach {
