@@ -112,11 +112,11 @@ bool UpdateTotalBalance::deliver(BasketOrderData& line) {
                       "' has no crate in the catalogue; the line was passed over and not charged");
       return false;
     }
+    bigBox = crate;
+    if (!spawner->SpawnCustomBigBox(bigBox)) return false;  // no crate: not charged
     const plat::Text* label = line.ItemName.get();
     Feedback::toast((label ? label->text : line.ItemID) + " 已订购!");
     SaveGameData::DeductBalance(line.Price);
-    bigBox = crate;
-    spawner->SpawnCustomBigBox(bigBox);
     return true;
   }
   int made = 0;

@@ -15,16 +15,25 @@ class LogCheckedTest : public ::testing::Test {
  protected:
   LogCheckedTest() { plat::Log::clear(); }
   void TearDown() override {
-    std::string errors;
+    std::string errors = earlier_;
     for (const auto& e : plat::Log::entries())
       if (e.level == plat::LogLevel::Error) errors += "\n  " + e.text;
-    EXPECT_EQ(plat::Log::error_count(), expected_errors_) << "logged errors:" << errors;
+    EXPECT_EQ(earlier_errors_ + plat::Log::error_count(), expected_errors_) << "logged errors:" << errors;
   }
   // The test means to provoke this many logged errors in total.
   void expect_errors(std::size_t n) { expected_errors_ = n; }
+  // Empties the log for a test that reads it from here on; the errors logged so far still count.
+  void clear_log() {
+    for (const auto& e : plat::Log::entries())
+      if (e.level == plat::LogLevel::Error) earlier_ += "\n  " + e.text;
+    earlier_errors_ += plat::Log::error_count();
+    plat::Log::clear();
+  }
 
  private:
   std::size_t expected_errors_ = 0;
+  std::size_t earlier_errors_ = 0;
+  std::string earlier_;
 };
 
 }  // namespace testsupport

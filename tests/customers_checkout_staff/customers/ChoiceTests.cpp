@@ -142,7 +142,7 @@ TEST_F(Choice, TheFirstRuleThatHoldsDecidesEachSlotInShuffledOrder) {
     SCOPED_TRACE(c.name);
     shop->CurrentShopItems.clear();
     shop->CurrentPeopleInside = 0;
-    plat::Log::clear();
+    clear_log();
     std::vector<SlotData*> slots;
     NPC* npc = choose(c, slots);
     EXPECT_EQ(npc->HowMuchWeNeed, c.need);

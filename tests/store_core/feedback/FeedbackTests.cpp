@@ -51,7 +51,7 @@ TEST_F(FeedbackTest, TwoToastsInOneFrameShowInCallOrderWithTheSoundTwice) {
 // The log tells headless runs what a player saw and heard: each toast's exact text on one line (U+0000,
 // which some toasts end with, and other control characters escaped) and each sound by its number.
 TEST_F(FeedbackTest, ToastsAndSoundsAreLoggedWithTheirTextAndNumber) {
-  plat::Log::clear();
+  clear_log();
   scene_.toasts->ShowNotification(std::string("SAVED\0", 6));
   scene_.toasts->ShowNotification("say \"hi\"\n");
   std::vector<std::string> lines;

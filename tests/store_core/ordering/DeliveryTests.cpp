@@ -277,6 +277,18 @@ TEST_F(Delivery, ASceneWithoutSpotsDeliversNothingAndChargesNothing) {
   expect_errors(1);
 }
 
+TEST_F(Delivery, AFurnitureLineWithoutACrateSpotIsNotCharged) {
+  open_store();
+  with_balance(500.0f);
+  pc_.spawner->bigBoxSlots.clear();
+  add("Shelf Unit", 0);
+  pc_.basket->StartOrder();
+  step(100);
+  EXPECT_TRUE(crates().empty());
+  EXPECT_EQ(game::SaveGameData::Balance.get(), 500.0f);
+  expect_errors(1);
+}
+
 // Hidden while it runs (the routine stops with it): the lines delivered so far leave the basket, the
 // rest stay, and the blocker goes.
 TEST_F(Delivery, AnOrderCutShortKeepsTheUndeliveredLines) {
