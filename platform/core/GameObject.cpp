@@ -71,6 +71,7 @@ void GameObject::set_parent(GameObject* p, bool keep_world_pose) {
   const bool was = active_in_hierarchy();
   GameObject* old = parent_;
   world_->reroot(*this, old, p);
+  ++reparents_;
   if (keep_world_pose) {
     transform_.set_position(wp);
     transform_.set_rotation(wr);

@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, physics layer, active flag, parent and ordered children, a Transform and
 // its components. Objects are owned by the World; keep Ref<GameObject>, never raw pointers, across frames.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,8 @@ class GameObject final : public Object {
   int sibling_index() const;
   // Reparents; by default the world pose is kept (the local pose changes to match).
   void set_parent(GameObject* p, bool keep_world_pose = true);
+  // Bumped by every set_parent anywhere: what depends on who is whose ancestor asks it.
+  static std::uint64_t reparent_count() { return reparents_; }
   // "A/B/C" below this object, by child names.
   GameObject* find(std::string_view path) const;
   std::string path() const;
@@ -116,6 +119,7 @@ class GameObject final : public Object {
   std::uint64_t serial() const { return serial_; }
 
  private:
+  inline static std::uint64_t reparents_ = 0;
   friend class World;
   friend class Transform;
   void detach_from_parent();

@@ -361,7 +361,7 @@ void PhysicsWorld::sync_collider(ColliderRecord& r) {
   r.layer = layer;
   r.role = role;
   r.fresh = false;
-  ++r.placed;
+  r.placed = ++placements_;  // one count for the world: a remade record never repeats an old value
   r.object->setUserIndex(layer);
   if (r.body) {
     r.body->members_dirty |= readd;
@@ -394,7 +394,7 @@ void PhysicsWorld::sync_collider(ColliderRecord& r) {
   list_volume(r);
   // Bodies resting on or against a solid that moved, changed or left must notice.
   if (moved_only) {
-    wake_touching(r, before, old_min, old_max);
+    if (!same_place) wake_touching(r, before, old_min, old_max);  // set where it stood: nothing to wake
     return;
   }
   if (was_solid) wake_in(old_min, old_max);
@@ -930,7 +930,9 @@ PhysicsWorld::MoveResult PhysicsWorld::move_capsule(ColliderRecord& self, const 
                                                     const Vec3& delta, float radius, float half_height,
                                                     float skin, float ground_cos) {
   sync();
-  const QueryMemo::CapsuleAsk ask{&self, self.layer, center, delta, radius, half_height, skin, ground_cos};
+  // What the capsule runs into depends on the hierarchy too (its own is passed through).
+  const QueryMemo::CapsuleAsk ask{
+      &self, self.layer, GameObject::reparent_count(), center, delta, radius, half_height, skin, ground_cos};
   if (const QueryMemo::CapsuleAnswer* kept = memo_.capsule(ask)) return MoveResult{kept->center, kept->flags};
   btCapsuleShape shape(radius, 2.0f * half_height);
   MoveResult res;

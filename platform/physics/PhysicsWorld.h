@@ -147,6 +147,7 @@ class PhysicsWorld {
   TriggerTracker triggers_;
   QueryMemo memo_;  // answers kept while nothing they could meet changed
   std::array<std::uint32_t, 32> matrix_{};
+  std::uint64_t placements_ = 0;  // every record's `placed` comes from here
   bool syncing_ = false;
 };
 

@@ -23,6 +23,7 @@ class QueryMemo {
   struct CapsuleAsk {
     const ColliderRecord* self = nullptr;
     int layer = 0;
+    std::uint64_t reparents = 0;  // GameObject::reparent_count() when asked
     Vec3 center{0, 0, 0};
     Vec3 delta{0, 0, 0};
     float radius = 0, half_height = 0, skin = 0, ground_cos = 0;

@@ -193,6 +193,19 @@ TEST_F(ControllerTest, ANonFiniteMoveIsRefused) {
   EXPECT_EQ(plat::Log::count_containing("non-finite"), 1u);
 }
 
+// A player pressing against a crate asks the same move every frame and stays where it is; once the
+// crate is taken into the player's own hierarchy where it stands (picked up), the same move walks on.
+TEST_F(ControllerTest, ACrateTakenIntoItsOwnHierarchyNoLongerBlocksTheSameMove) {
+  plat::GameObject* crate = box("Crate", Vec3(0, 1, 1.0f), Vec3(1, 2, 0.2f));
+  walk(Vec3(0), 3);
+  walk(Vec3(0, 0, 2), 60);
+  const float blocked = pos().z;
+  EXPECT_LT(blocked, 0.5f);
+  crate->set_parent(&cc->object(), true);
+  walk(Vec3(0, 0, 2), 20);
+  EXPECT_GT(pos().z, blocked + 0.2f);
+}
+
 // A player standing still asks the same move every frame; whatever changes around it is seen by the
 // next move all the same.
 struct AroundThePlayer {

@@ -1,6 +1,8 @@
 // Trigger volumes: enter, stay, exit per pair and step, with the timing the game relies on.
 #include "PhysicsFixture.h"
 
+#include <algorithm>
+
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/TriggerTracker.h"
 
@@ -215,6 +217,24 @@ TEST_F(PhysicsTest, StillPairsKeepTheirAnswerUntilEitherSideChanges) {
   zone->transform().set_position(Vec3(10, 0, 0));
   frames(1);
   EXPECT_EQ(zone->take(), Events{"exit:Crate"});
+}
+
+// A collider switched off, moved and switched on again within one frame is a new record: what a volume
+// knew of the old one (in its corner of the volume's bounds, outside its turned shape) is not reused.
+TEST_F(PhysicsTest, AColliderRemadeInOneFrameIsTestedAnew) {
+  TriggerLog* zone = trigger("Zone", Vec3(0));
+  zone->transform().set_euler_angles(Vec3(0, 45, 0));  // bounds +-1.41, the shape a diamond
+  plat::GameObject* crate = box("Crate", Vec3(0, 0, 0), Vec3(0.2f));
+  frames(2);
+  EXPECT_EQ(zone->take(), (Events{"enter:Crate", "stay:Crate"}));
+  collider(crate)->set_enabled(false);
+  crate->transform().set_position(Vec3(1.1f, 0, 1.1f));
+  collider(crate)->set_enabled(true);
+  crate->transform().set_position(Vec3(1.1f, 0, 1.1f));  // placed as often as the old record was
+  frames(3);
+  const Events got = zone->take();
+  EXPECT_TRUE(std::find(got.begin(), got.end(), "enter:Crate") == got.end()) << "got " << got.size();
+  EXPECT_TRUE(std::find(got.begin(), got.end(), "stay:Crate") == got.end());
 }
 
 // The pair bookkeeping on its own: an overlap given twice in one step is one pair (one enter, then
