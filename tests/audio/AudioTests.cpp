@@ -18,7 +18,6 @@ constexpr std::int64_t kFrame = 10'000'000;
 class Sound : public testsupport::LogCheckedTest {
  protected:
   void SetUp() override {
-    Log::clear();
     rec = engine.add_service<Audio>().recording();
     for (int i = 0; i < 3; ++i) {
       clips[i].name = std::to_string(i);

@@ -99,7 +99,6 @@ class Probe : public plat::Service {
 class Controls : public testsupport::LogCheckedTest {
  public:
   Controls() {
-    plat::Log::clear();
     plat::Run::reset();
     plat::Screen::set_size(Vec2(1280, 720));
     host = std::make_unique<plat::HeadlessHost>();

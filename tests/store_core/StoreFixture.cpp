@@ -48,7 +48,6 @@ PLAT_REFLECT(RestoreProbe) {}
 }  // namespace
 
 StoreTest::StoreTest(StoreOptions options) {
-  plat::Log::clear();
   plat::Run::reset();
   births().clear();
   plat::HostOptions host;

@@ -28,7 +28,6 @@ constexpr std::int64_t kFrameNs = 10'000'000;
 class UiTest : public testsupport::LogCheckedTest {
  public:
   UiTest() {
-    plat::Log::clear();
     plat::Run::reset();
     plat::Screen::set_size(plat::Vec2(1280, 720));
     input_ = &engine_.add_service<plat::Input>();

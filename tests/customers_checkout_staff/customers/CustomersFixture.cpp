@@ -26,6 +26,7 @@
 #include "store_core/shelves/SlotData.h"
 #include "store_core/vending/VendingMachineData.h"
 #include "store_core/world/Layers.h"
+#include "tests/support/ToastTexts.h"
 
 namespace customerstest {
 
@@ -278,13 +279,7 @@ game::VendingMachineData* CustomersWorld::vending_machine(Vec3 pos, float profit
   return m;
 }
 
-std::vector<std::string> CustomersWorld::toast_texts() const {
-  std::vector<std::string> out;
-  for (GameObject* t : toastPanel->children())
-    if (GameObject* p = t->child(0); p && p->child(0))
-      if (auto* text = p->child(0)->get<plat::Text>()) out.push_back(text->text);
-  return out;
-}
+std::vector<std::string> CustomersWorld::toast_texts() const { return testsupport::toast_texts(toastPanel); }
 
 int CustomersWorld::log_index(const std::string& part, int from) {
   const auto& e = plat::Log::entries();

@@ -31,6 +31,7 @@
 #include "store_core/hub/ShopVariable.h"
 #include "store_core/shelves/AnimateObject.h"
 #include "store_core/world/Layers.h"
+#include "tests/support/ToastTexts.h"
 
 namespace registertest {
 
@@ -306,14 +307,6 @@ void RegisterWorld::confirm(const std::string& typed) {
   terminal->FinishSet();
 }
 
-std::vector<std::string> RegisterWorld::toast_texts() const {
-  std::vector<std::string> out;
-  for (GameObject* t : toastPanel->children()) {
-    const GameObject* panel = t->child(0);
-    const GameObject* label = panel ? panel->child(0) : nullptr;
-    if (const plat::Text* text = label ? label->get<plat::Text>() : nullptr) out.push_back(text->text);
-  }
-  return out;
-}
+std::vector<std::string> RegisterWorld::toast_texts() const { return testsupport::toast_texts(toastPanel); }
 
 }  // namespace registertest

@@ -31,6 +31,7 @@
 #include "store_core/vending/VendingMachineData.h"
 #include "tests/save/TempFolder.h"
 #include "tests/support/LogCheckedTest.h"
+#include "tests/support/ToastTexts.h"
 
 namespace storetest {
 
@@ -101,12 +102,7 @@ class StoreScene : public testsupport::LogCheckedTest {
 
   static bool near(const Vec3& a, const Vec3& b, float eps = 1e-4f) { return glm::length(a - b) <= eps; }
   Strings toast_texts() const {
-    Strings out;
-    const game::NotificationHandler* n = hub->notificationHandler.get();
-    for (GameObject* t : n->notifyContent->children())
-      if (GameObject* inner = t->child(0); inner && inner->child(0))
-        if (auto* text = inner->child(0)->get<plat::Text>()) out.push_back(text->text);
-    return out;
+    return testsupport::toast_texts(hub->notificationHandler->notifyContent.get());
   }
   static void press(const plat::Ref<plat::Button>& b) { b->on_click.invoke(); }
   template <class T>

@@ -17,6 +17,7 @@
 #include "store_core/hub/GlobalVariables.h"
 #include "store_core/save/SaveGameData.h"
 #include "tests/store_core/StoreFixture.h"
+#include "tests/support/ToastTexts.h"
 
 namespace storetest {
 namespace {
@@ -108,8 +109,8 @@ class Day : public StoreTest {
   }
   game::GlobalVariables* hub() { return game::GlobalVariables::hub(); }
   std::string last_toast() {
-    auto* t = scene_.toastPanel->children().back();
-    return t->child(0)->child(0)->get<plat::Text>()->text;
+    const std::vector<std::string> texts = testsupport::toast_texts(scene_.toastPanel);
+    return texts.empty() ? std::string() : texts.back();
   }
   float balance() { return SaveGameData::Balance.get(); }
   const std::string& active_scene() { return host_->engine().scenes().active(); }

@@ -14,6 +14,7 @@
 #include "store_core/ordering/OrderItemSpawner.h"
 #include "store_core/ordering/SpawnBox.h"
 #include "store_core/ordering/UpdateTotalBalance.h"
+#include "tests/support/ToastTexts.h"
 
 namespace storetest {
 
@@ -173,12 +174,7 @@ std::vector<game::BasketOrderData*> ComputerTest::lines() {
   return out;
 }
 
-std::vector<std::string> ComputerTest::toasts() {
-  std::vector<std::string> out;
-  for (plat::GameObject* t : scene_.toastPanel->children())
-    out.push_back(t->child(0)->child(0)->get<plat::Text>()->text);
-  return out;
-}
+std::vector<std::string> ComputerTest::toasts() { return testsupport::toast_texts(scene_.toastPanel); }
 
 int ComputerTest::plays(int sound) { return static_cast<int>(audio().count(clip_name(sound))); }
 

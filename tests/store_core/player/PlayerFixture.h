@@ -6,6 +6,7 @@
 // collider on its layer. Every test fails on a logged error it did not expect.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -44,6 +45,7 @@
 #include "store_core/world/Layers.h"
 #include "tests/store_core/StandIns.h"
 #include "tests/support/LogCheckedTest.h"
+#include "tests/support/ToastTexts.h"
 
 namespace playertest {
 
@@ -62,7 +64,6 @@ struct Bar {
 class PlayerWorld : public testsupport::LogCheckedTest {
  public:
   PlayerWorld() {
-    plat::Log::clear();
     plat::Run::reset();
     host_ = std::make_unique<plat::HeadlessHost>();
     plat::Engine& e = host_->engine();
@@ -159,10 +160,8 @@ class PlayerWorld : public testsupport::LogCheckedTest {
 
   // How many toasts with this text are up, and how often a clip played.
   std::size_t toasts(const std::string& text) const {
-    std::size_t n = 0;
-    for (GameObject* t : toastPanel->children())
-      if (t->child(0) && t->child(0)->child(0) && t->child(0)->child(0)->get<plat::Text>()->text == text) ++n;
-    return n;
+    const std::vector<std::string> texts = testsupport::toast_texts(toastPanel);
+    return static_cast<std::size_t>(std::count(texts.begin(), texts.end(), text));
   }
   std::size_t sounds(int number) const {
     return plat::Audio::find()->recording()->count("sfx" + std::to_string(number));

@@ -36,6 +36,7 @@
 #include "store_core/shelves/ShelfDataHolder.h"
 #include "store_core/shelves/SlotData.h"
 #include "store_core/world/Layers.h"
+#include "tests/support/ToastTexts.h"
 
 namespace shelvestest {
 
@@ -63,7 +64,6 @@ const std::vector<ShelvesWorld::Row>& ShelvesWorld::rows() {
 }
 
 ShelvesWorld::ShelvesWorld(WorldOptions options) : options_(std::move(options)) {
-  plat::Log::clear();
   for (int i = 0; i < 24; ++i) {
     auto clip = std::make_unique<plat::AudioClip>();
     clip->name = "sfx" + std::to_string(i);
@@ -356,13 +356,7 @@ int ShelvesWorld::flights() {
   return n;
 }
 
-std::vector<std::string> ShelvesWorld::toast_texts() const {
-  std::vector<std::string> out;
-  for (GameObject* t : toastPanel->children())
-    if (GameObject* inner = t->child(0); inner && inner->child(0))
-      if (auto* text = inner->child(0)->get<plat::Text>()) out.push_back(text->text);
-  return out;
-}
+std::vector<std::string> ShelvesWorld::toast_texts() const { return testsupport::toast_texts(toastPanel); }
 
 std::size_t ShelvesWorld::toasts(const std::string& text) const {
   std::size_t n = 0;

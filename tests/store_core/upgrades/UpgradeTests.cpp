@@ -13,6 +13,7 @@
 #include "store_core/upgrades/ColorPicker.h"
 #include "store_core/upgrades/ShopName.h"
 #include "tests/store_core/StoreFixture.h"
+#include "tests/support/ToastTexts.h"
 
 namespace storetest {
 namespace {
@@ -82,8 +83,8 @@ class Upgrades : public StoreTest {
     step(2);
   }
   std::string last_toast() {
-    auto* t = scene_.toastPanel->children().back();
-    return t->child(0)->child(0)->get<plat::Text>()->text;
+    const std::vector<std::string> texts = testsupport::toast_texts(scene_.toastPanel);
+    return texts.empty() ? std::string() : texts.back();
   }
 
   bool computerActive_ = true;

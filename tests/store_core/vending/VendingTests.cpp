@@ -1,8 +1,11 @@
 // Vending machines on the shipped scene: registering and restoring, the announcement and the refill fee
 // on the game clock, moving, and the destroy with its refund and its refusal while a customer uses it.
+#include <algorithm>
+
 #include "platform/save/SaveStore.h"
 #include "platform/text/Text.h"
 #include "tests/store_core/build/StoreScene.h"
+#include "tests/support/ToastTexts.h"
 
 namespace storetest {
 namespace {
@@ -66,9 +69,8 @@ TEST(VendingClock, EachMachineChargesItsFeeOnItsOwnClockWhileTheBalanceCovers) {
   auto* tmpl = machine->add<game::VendingMachineData>();
   tmpl->HourRate = 40.0f;
   auto count = [&](const std::string& text) {
-    std::size_t n = 0;
-    for (GameObject* t : panel->children()) n += t->child(0)->child(0)->get<plat::Text>()->text == text;
-    return n;
+    const Strings texts = testsupport::toast_texts(panel);
+    return static_cast<std::size_t>(std::count(texts.begin(), texts.end(), text));
   };
   auto place = [&](const std::string& id) {
     tmpl->UniqueID = id;
