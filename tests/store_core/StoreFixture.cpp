@@ -16,6 +16,7 @@
 #include "store_core/shelves/ShelfDataHolder.h"
 #include "store_core/vending/VendingMachineData.h"
 #include "tests/store_core/StandIns.h"
+#include "tests/store_core/StoreSystems.h"
 
 namespace storetest {
 
@@ -54,12 +55,7 @@ StoreTest::StoreTest(StoreOptions options) {
   host.navmesh = false;
   host.save_dir = options.save_dir;
   host_ = std::make_unique<plat::HeadlessHost>(host);
-  for (int i = 0; i < 24; ++i) {
-    auto clip = std::make_unique<plat::AudioClip>();
-    clip->name = clip_name(i);
-    clip->length = 0.1f;
-    clips_.push_back(std::move(clip));
-  }
+  clips_ = testsupport::store_sound_clips();
   shopPaint_.color = plat::Color{1, 1, 1, 1};
   make_templates();
   host_->engine().scenes().register_scene("MainShopScene",
@@ -110,10 +106,7 @@ void StoreTest::make_templates() {
     fixtureTemplates_.push_back(t);
   }
 
-  // The toast: root, its panel at child 0, the label at child 0 of the panel.
-  toastTemplate_ = w.create_template("Toast");
-  plat::GameObject* panel = w.create_template("Panel", toastTemplate_);
-  w.create_template("Text", panel)->add<plat::Text>();
+  toastTemplate_ = testsupport::make_toast_template(w);
 }
 
 bool StoreTest::build(plat::World& w) {
@@ -123,16 +116,11 @@ bool StoreTest::build(plat::World& w) {
   s.hub = systems->add<game::GlobalVariables>();
   s.save = systems->add<game::SaveGameData>();
 
-  plat::GameObject* audio = w.create("Audio", systems);
-  audio->add<plat::AudioSource>();
-  s.sfx = audio->add<game::SFXHandler>();
-  for (auto& c : clips_) s.sfx->clips.emplace_back(c.get());
+  s.sfx = testsupport::add_store_audio(w, systems, clips_);
 
   plat::GameObject* ui = w.create("UI");
-  s.toastPanel = w.create("Toasts", ui);
-  s.toasts = s.toastPanel->add<game::NotificationHandler>();
-  s.toasts->notifyContent = s.toastPanel;
-  s.toasts->notifyPrefab = toastTemplate_;
+  s.toasts = testsupport::add_toast_panel(w, ui, toastTemplate_);
+  s.toastPanel = s.toasts->notifyContent.get();
   s.balance = w.create("Balance", ui)->add<plat::Text>();
   s.balance->text = "----";
   s.namePanel = w.create("NamePanel", ui);

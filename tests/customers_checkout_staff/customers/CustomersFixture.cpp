@@ -26,6 +26,7 @@
 #include "store_core/shelves/SlotData.h"
 #include "store_core/vending/VendingMachineData.h"
 #include "store_core/world/Layers.h"
+#include "tests/store_core/StoreSystems.h"
 #include "tests/support/ToastTexts.h"
 
 namespace customerstest {
@@ -71,12 +72,7 @@ CustomersWorld::CustomersWorld() {
   options.navmesh = false;
   host_ = std::make_unique<plat::HeadlessHost>(options);
   plat::World& w = world();
-  for (int i = 0; i < 24; ++i) {
-    auto clip = std::make_unique<plat::AudioClip>();
-    clip->name = "sfx" + std::to_string(i);
-    clip->length = 0.1f;
-    clips_.push_back(std::move(clip));
-  }
+  clips_ = testsupport::store_sound_clips();
 
   GameObject* catalogueObject = w.create_template("Catalogue");
   auto* catalogue = catalogueObject->add<game::DataCreator>();
@@ -89,22 +85,16 @@ CustomersWorld::CustomersWorld() {
     d.Tier = r.tier;
     catalogue->itemDataList.push_back(d);
   }
-  GameObject* toastTemplate = w.create_template("Toast");
-  w.create_template("Text", w.create_template("Panel", toastTemplate))->add<plat::Text>();
+  GameObject* toastTemplate = testsupport::make_toast_template(w);
   make_customer_template();
 
   GameObject* systems = w.create("Systems");
   shop = systems->add<game::ShopVariable>();
   hub = systems->add<game::GlobalVariables>();
   giver = systems->add<game::ShopItemGiver>();
-  GameObject* audio = w.create("Audio", systems);
-  audio->add<plat::AudioSource>();
-  auto* sfx = audio->add<game::SFXHandler>();
-  for (auto& c : clips_) sfx->clips.emplace_back(c.get());
-  toastPanel = w.create("Toasts");
-  auto* toasts = toastPanel->add<game::NotificationHandler>();
-  toasts->notifyContent = toastPanel;
-  toasts->notifyPrefab = toastTemplate;
+  auto* sfx = testsupport::add_store_audio(w, systems, clips_);
+  auto* toasts = testsupport::add_toast_panel(w, nullptr, toastTemplate);
+  toastPanel = toasts->notifyContent.get();
 
   hub->itemData = catalogue;
   hub->sfxHandler = sfx;

@@ -31,6 +31,7 @@
 #include "store_core/hub/ShopVariable.h"
 #include "store_core/shelves/AnimateObject.h"
 #include "store_core/world/Layers.h"
+#include "tests/store_core/StoreSystems.h"
 #include "tests/support/ToastTexts.h"
 
 namespace registertest {
@@ -81,14 +82,8 @@ RegisterWorld::RegisterWorld() {
   options.navmesh = false;
   host_ = std::make_unique<plat::HeadlessHost>(options);
   plat::World& w = world();
-  for (int i = 0; i < 24; ++i) {
-    auto clip = std::make_unique<plat::AudioClip>();
-    clip->name = "sfx" + std::to_string(i);
-    clip->length = 0.1f;
-    clips_.push_back(std::move(clip));
-  }
-  GameObject* toastTemplate = w.create_template("Toast");
-  w.create_template("Text", w.create_template("Panel", toastTemplate))->add<plat::Text>();
+  clips_ = testsupport::store_sound_clips();
+  GameObject* toastTemplate = testsupport::make_toast_template(w);
   GameObject* rowTemplate = w.create_template("ReceiptRow");
   auto* row = rowTemplate->add<game::BasketSellData>();
   row->ItemUI = w.create_template("Item", rowTemplate)->add<plat::Text>();
@@ -98,14 +93,9 @@ RegisterWorld::RegisterWorld() {
   shop = systems->add<game::ShopVariable>();
   hub = systems->add<game::GlobalVariables>();
   queue = systems->add<game::CashierQueue>();
-  GameObject* audio = w.create("Audio", systems);
-  audio->add<plat::AudioSource>();
-  auto* sfx = audio->add<game::SFXHandler>();
-  for (auto& c : clips_) sfx->clips.emplace_back(c.get());
-  toastPanel = w.create("Toasts");
-  auto* toasts = toastPanel->add<game::NotificationHandler>();
-  toasts->notifyContent = toastPanel;
-  toasts->notifyPrefab = toastTemplate;
+  auto* sfx = testsupport::add_store_audio(w, systems, clips_);
+  auto* toasts = testsupport::add_toast_panel(w, nullptr, toastTemplate);
+  toastPanel = toasts->notifyContent.get();
   hub->sfxHandler = sfx;
   hub->notificationHandler = toasts;
   shop->cashierQueue = queue;

@@ -36,6 +36,7 @@
 #include "store_core/shelves/ShelfDataHolder.h"
 #include "store_core/shelves/SlotData.h"
 #include "store_core/world/Layers.h"
+#include "tests/store_core/StoreSystems.h"
 #include "tests/support/ToastTexts.h"
 
 namespace shelvestest {
@@ -64,12 +65,7 @@ const std::vector<ShelvesWorld::Row>& ShelvesWorld::rows() {
 }
 
 ShelvesWorld::ShelvesWorld(WorldOptions options) : options_(std::move(options)) {
-  for (int i = 0; i < 24; ++i) {
-    auto clip = std::make_unique<plat::AudioClip>();
-    clip->name = "sfx" + std::to_string(i);
-    clip->length = 0.1f;
-    clips_.push_back(std::move(clip));
-  }
+  clips_ = testsupport::store_sound_clips();
   make_host();
 }
 
@@ -124,9 +120,7 @@ void ShelvesWorld::make_templates() {
   catalogue_ = catalogue;
   dustTemplate_ = w.create_template("DustSmall");
   bigDustTemplate_ = w.create_template("DustBig");
-  toastTemplate_ = w.create_template("Toast");
-  GameObject* toastInner = w.create_template("Panel", toastTemplate_);
-  w.create_template("Text", toastInner)->add<plat::Text>();
+  toastTemplate_ = testsupport::make_toast_template(w);
   ghostBoxTemplate_ = w.create_template("BoxGhost");
   ghostBoxTemplate_->set_layer(LayerMask::IgnoreRay);
   ghostBoxTemplate_->transform().set_euler_angles(Vec3(0, 30, 0));
@@ -237,16 +231,11 @@ bool ShelvesWorld::build(plat::World& w) {
   shop = systems->add<game::ShopVariable>();
   hub = systems->add<game::GlobalVariables>();
   saveData = systems->add<game::SaveGameData>();
-  GameObject* audio = w.create("Audio", systems);
-  audio->add<plat::AudioSource>();
-  auto* sfx = audio->add<game::SFXHandler>();
-  for (auto& c : clips_) sfx->clips.emplace_back(c.get());
+  auto* sfx = testsupport::add_store_audio(w, systems, clips_);
 
   GameObject* ui = w.create("UI");
-  toastPanel = w.create("Toasts", ui);
-  auto* toasts = toastPanel->add<game::NotificationHandler>();
-  toasts->notifyContent = toastPanel;
-  toasts->notifyPrefab = toastTemplate_;
+  auto* toasts = testsupport::add_toast_panel(w, ui, toastTemplate_);
+  toastPanel = toasts->notifyContent.get();
   hud = w.create("HUD", ui);
   fillPrompt = w.create("Fill", hud);
   auto* balance = w.create("Balance", hud)->add<plat::Text>();
