@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <climits>
-#include <functional>
 #include <system_error>
 
 #include "platform/save/SaveCodec.h"
@@ -24,30 +22,6 @@ using Status = SqliteSaveFile::Status;
 
 // Only proof that the file is no save is damage; no space, I/O errors and locks pass.
 Status status_of(int rc) { return SqliteRows::is_damage(rc) ? Status::Damaged : Status::Unavailable; }
-
-std::string text_of(sqlite3_stmt* s, int col) {
-  const void* p = sqlite3_column_blob(s, col);
-  const int n = sqlite3_column_bytes(s, col);
-  return p && n > 0 ? std::string(static_cast<const char*>(p), static_cast<std::size_t>(n)) : std::string();
-}
-
-// Runs one constant statement, handing each result row to `row`. Returns SQLITE_OK or the error.
-int each_row(sqlite3* db, std::string_view sql, const std::function<void(sqlite3_stmt*)>& row) {
-  sqlite3_stmt* s = nullptr;
-  int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &s, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  while ((rc = sqlite3_step(s)) == SQLITE_ROW)
-    if (row) row(s);
-  sqlite3_finalize(s);
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-int bind_bytes(sqlite3_stmt* s, int index, std::string_view bytes) {
-  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return SQLITE_TOOBIG;
-  // A zero-length blob needs a non-null pointer, or SQLite binds NULL.
-  return sqlite3_bind_blob(s, index, bytes.empty() ? "" : bytes.data(), static_cast<int>(bytes.size()),
-                           SQLITE_STATIC);
-}
 
 }  // namespace
 
@@ -81,15 +55,16 @@ SqliteSaveFile::Opened SqliteSaveFile::open(const std::filesystem::path& path, A
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
   int app_id = 0, version = 0;
-  if (int rc =
-          each_row(db, "PRAGMA application_id", [&](sqlite3_stmt* s) { app_id = sqlite3_column_int(s, 0); }))
+  if (int rc = SqliteRows::each(db, "PRAGMA application_id",
+                                [&](sqlite3_stmt* s) { app_id = sqlite3_column_int(s, 0); }))
     return fail(rc);
-  if (int rc =
-          each_row(db, "PRAGMA user_version", [&](sqlite3_stmt* s) { version = sqlite3_column_int(s, 0); }))
+  if (int rc = SqliteRows::each(db, "PRAGMA user_version",
+                                [&](sqlite3_stmt* s) { version = sqlite3_column_int(s, 0); }))
     return fail(rc);
   bool has_table = false, has_other = false;
-  int rc = each_row(db, "SELECT type, name, sql FROM sqlite_schema", [&](sqlite3_stmt* s) {
-    const std::string type = text_of(s, 0), name = text_of(s, 1), sql = text_of(s, 2);
+  int rc = SqliteRows::each(db, "SELECT type, name, sql FROM sqlite_schema", [&](sqlite3_stmt* s) {
+    const std::string type = SqliteRows::bytes(s, 0), name = SqliteRows::bytes(s, 1),
+                      sql = SqliteRows::bytes(s, 2);
     if (type == "table" && name == "entries" && sql == kCreateTable)
       has_table = true;
     else if (!(type == "index" && name == "sqlite_autoindex_entries_1"))
@@ -105,7 +80,8 @@ SqliteSaveFile::Opened SqliteSaveFile::open(const std::filesystem::path& path, A
     if (version > kSchemaVersion) return fail(SQLITE_NOTADB, "written by a newer version of the game");
     if (!has_table || has_other) return fail(SQLITE_NOTADB, "not laid out as a save file");
     std::string check;
-    rc = each_row(db, "PRAGMA quick_check(1)", [&](sqlite3_stmt* s) { check = text_of(s, 0); });
+    rc = SqliteRows::each(db, "PRAGMA quick_check(1)",
+                          [&](sqlite3_stmt* s) { check = SqliteRows::bytes(s, 0); });
     if (rc != SQLITE_OK) return fail(rc);
     if (check != "ok") return fail(SQLITE_CORRUPT, "damaged (" + check + ")");
   }
@@ -118,8 +94,8 @@ SqliteSaveFile::Opened SqliteSaveFile::open(const std::filesystem::path& path, A
 
   // A journal next to the file: a crash of the game loses at most the unfinished write, and a commit
   // costs no flush to disk (only the occasional checkpoint does).
-  if ((rc = each_row(db, "PRAGMA journal_mode=WAL", nullptr)) != SQLITE_OK) return fail(rc);
-  if ((rc = each_row(db, "PRAGMA synchronous=NORMAL", nullptr)) != SQLITE_OK) return fail(rc);
+  if ((rc = SqliteRows::each(db, "PRAGMA journal_mode=WAL", nullptr)) != SQLITE_OK) return fail(rc);
+  if ((rc = SqliteRows::each(db, "PRAGMA synchronous=NORMAL", nullptr)) != SQLITE_OK) return fail(rc);
   if (blank) {
     const std::string init = "BEGIN; " + std::string(kCreateTable) +
                              "; PRAGMA application_id=" + std::to_string(kApplicationId) +
@@ -160,22 +136,24 @@ bool SqliteSaveFile::prepare_writes(std::string& error) {
 std::optional<SqliteSaveFile::Contents> SqliteSaveFile::read_all(std::string& error) {
   Contents out;
   if (blank_) return out;
-  const int rc = each_row(db_, "SELECT key, type, value FROM entries ORDER BY rowid", [&](sqlite3_stmt* s) {
-    std::string key = text_of(s, 0);
-    const sqlite3_int64 type = sqlite3_column_int64(s, 1);
-    const std::string bytes = text_of(s, 2);
-    std::optional<SaveValue> value;
-    if (type >= 0 && type < static_cast<sqlite3_int64>(kSaveTypeCount))
-      value = SaveCodec::decode(static_cast<int>(type), bytes);
-    if (value) {
-      out.entries.push_back({std::move(key), std::move(*value)});
-    } else if (type >= 0 && type < static_cast<sqlite3_int64>(kSaveTypeCount)) {
-      out.bad.push_back({std::move(key), "a " + std::string(save_type_name(static_cast<std::size_t>(type))) +
-                                             " value of " + std::to_string(bytes.size()) + " bytes"});
-    } else {
-      out.bad.push_back({std::move(key), "unknown value type " + std::to_string(type)});
-    }
-  });
+  const int rc =
+      SqliteRows::each(db_, "SELECT key, type, value FROM entries ORDER BY rowid", [&](sqlite3_stmt* s) {
+        std::string key = SqliteRows::bytes(s, 0);
+        const sqlite3_int64 type = sqlite3_column_int64(s, 1);
+        const std::string bytes = SqliteRows::bytes(s, 2);
+        std::optional<SaveValue> value;
+        if (type >= 0 && type < static_cast<sqlite3_int64>(kSaveTypeCount))
+          value = SaveCodec::decode(static_cast<int>(type), bytes);
+        if (value) {
+          out.entries.push_back({std::move(key), std::move(*value)});
+        } else if (type >= 0 && type < static_cast<sqlite3_int64>(kSaveTypeCount)) {
+          out.bad.push_back({std::move(key), "a " +
+                                                 std::string(save_type_name(static_cast<std::size_t>(type))) +
+                                                 " value of " + std::to_string(bytes.size()) + " bytes"});
+        } else {
+          out.bad.push_back({std::move(key), "unknown value type " + std::to_string(type)});
+        }
+      });
   if (rc != SQLITE_OK) {
     error = sqlite3_errmsg(db_);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);  // leave it as it is
@@ -190,9 +168,9 @@ bool SqliteSaveFile::write(std::string_view key, const SaveValue& value, std::st
     return false;
   }
   const std::string bytes = SaveCodec::encode(value);
-  int rc = bind_bytes(upsert_, 1, key);
+  int rc = SqliteRows::bind(upsert_, 1, key);
   if (rc == SQLITE_OK) rc = sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
-  if (rc == SQLITE_OK) rc = bind_bytes(upsert_, 3, bytes);
+  if (rc == SQLITE_OK) rc = SqliteRows::bind(upsert_, 3, bytes);
   if (rc == SQLITE_OK) rc = sqlite3_step(upsert_);
   if (rc != SQLITE_DONE) error = rc == SQLITE_TOOBIG ? sqlite3_errstr(rc) : sqlite3_errmsg(db_);
   sqlite3_reset(upsert_);
@@ -205,7 +183,7 @@ bool SqliteSaveFile::erase(std::string_view key, std::string& error) {
     error = "the file is read-only";
     return false;
   }
-  int rc = bind_bytes(delete_, 1, key);
+  int rc = SqliteRows::bind(delete_, 1, key);
   if (rc == SQLITE_OK) rc = sqlite3_step(delete_);
   if (rc != SQLITE_DONE) error = rc == SQLITE_TOOBIG ? sqlite3_errstr(rc) : sqlite3_errmsg(db_);
   sqlite3_reset(delete_);
