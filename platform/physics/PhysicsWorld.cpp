@@ -164,7 +164,8 @@ void PhysicsWorld::remove_collider(Collider& c) {
   dequeue(*r);
   c.transform().remove_watcher(*r);
   c.slot_.record = nullptr;
-  memo_.forget_all();  // a kept answer may name it, or be the capsule's own
+  // Its bounds were reported as it left the world; a kept capsule move may still be its own.
+  memo_.forget_capsule_of(r);
   colliders_.erase(std::find_if(colliders_.begin(), colliders_.end(), [r](auto& p) { return p.get() == r; }));
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Internal: the last answers of the character capsule's move and of ray casts, kept while nothing they
 // could meet has changed. The physics world reports the bounds of every Bullet object it places anew,
-// adds or takes out (before and after); an answer whose reach those bounds touch is forgotten, and a
-// change that cannot be placed (a collider gone, the layer table changed) forgets them all. A query
+// adds or takes out (before and after); an answer whose reach those bounds touch is forgotten, a change
+// to the layer table forgets them all, and the capsule's answer also holds only while no object changes
+// parent and its own collider stays. A query
 // asked again with exactly the same arguments then gets exactly the answer a new query would give: a
 // player standing still and an aim resting on one spot cost a bounds test a frame, not a sweep or a cast.
 #include <array>
@@ -45,6 +46,10 @@ class QueryMemo {
   // An object's bounds where it was or is now.
   void changed(const btVector3& min, const btVector3& max);
   void forget_all();
+  // Forgets the kept capsule move if it was asked for this record.
+  void forget_capsule_of(const ColliderRecord* self) {
+    if (capsule_.ask.self == self) capsule_.valid = false;
+  }
 
   const CapsuleAnswer* capsule(const CapsuleAsk& ask) const;
   void keep_capsule(const CapsuleAsk& ask, const CapsuleAnswer& answer);
